@@ -1,0 +1,34 @@
+// The knurling calculation: every step in the 80-bit extended format
+// (64-bit significand, round to nearest, ties to even), rounded to double
+// only where a result is stored or shown.
+#ifndef CALC_CALC_H
+#define CALC_CALC_H
+
+#include <cstdint>
+
+// The program's pi: the double nearest 3.1415926535898, 16 ulps above double pi.
+inline constexpr double PI = 3.1415926535898;
+
+// Floating-point conditions that end the run: a step's result is not finite.
+inline constexpr unsigned fe_invalid = 1, fe_divzero = 2, fe_overflow = 4;
+
+// double(dknurl * PI / nteeth); sets *fe for an infinite dknurl too.
+double spacing(double dknurl, std::int16_t nteeth, unsigned* fe);
+
+// double(dnom * PI / pitch): the crest quotient.
+double quotient(double dnom, double pitch, unsigned* fe);
+
+// Whole crests in the finite quotient q: floor(q), or the whole number within
+// a relative 1e-9 of q. False when the count leaves the 64-bit range.
+bool crests(double q, std::int64_t* n);
+
+// double(ncrest * pitch): the required circumference.
+double circum(std::int64_t ncrest, double pitch, unsigned* fe);
+
+// double(ncrest * pitch / PI): the corrected diameter.
+double diam(std::int64_t ncrest, double pitch, unsigned* fe);
+
+// Bright yellow on green, screen cleared, cursor top left; only on a terminal.
+void scrinit();
+
+#endif

@@ -1,0 +1,3 @@
+#include "tio/tiox.h"
+
+void engnot(char*, int, const void*, const char*) {}

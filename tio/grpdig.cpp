@@ -1,0 +1,3 @@
+#include "tio/tiox.h"
+
+void grpdig(char*, std::size_t) {}

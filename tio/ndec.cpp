@@ -1,0 +1,31 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "tio/tio.h"
+
+int ndec(const void* value, const char* spec)
+{
+    // 1. The type and the letter; without a floating letter there is nothing to print.
+    int t = cf(spec);
+    const char* lp = std::strpbrk(spec, "eEfFgG");
+    if (!lp)
+        return 10;
+    double v = t == 8 ? *static_cast<const float*>(value) : *static_cast<const double*>(value);
+
+    // 2. The first precision whose text reads back within the tolerance.
+    for (int p = 0; p <= 9; ++p) {
+        char fmt[8];   // 8: "%.9l", the letter and the zero, with room to spare
+        char txt[321]; // 321: "-", the 309 integer digits of the largest double, ".", 9 decimals, zero
+        std::snprintf(fmt, sizeof fmt, "%%.%d%s%c", p, t == 9 ? "l" : "", *lp);
+        std::snprintf(txt, sizeof txt, fmt, v);
+        double r = std::strtod(txt, nullptr);
+        if (t == 8)
+            r = static_cast<float>(r);
+        double d = std::fabs(v - r);
+        if (d < 1e-9 || std::isnan(d))
+            return p;
+    }
+    return 10;
+}

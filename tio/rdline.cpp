@@ -1,0 +1,18 @@
+#include <cstdio>
+
+#include "tio/tiox.h"
+
+long rdline(char* line, std::size_t cap)
+{
+    // Everything asked so far must be on the screen before the user answers.
+    std::fflush(stdout);
+    long n = 0;
+    int ch;
+    while ((ch = std::getchar()) != EOF && ch != '\n') {
+        if (static_cast<std::size_t>(n) < cap - 1)
+            line[n] = static_cast<char>(ch);
+        ++n;
+    }
+    line[static_cast<std::size_t>(n) < cap - 1 ? n : cap - 1] = '\0';
+    return n == 0 && ch == EOF ? -1 : n;
+}

@@ -1,0 +1,45 @@
+// The library's own routines behind vpr and vin; not part of its interface.
+#ifndef TIO_TIOX_H
+#define TIO_TIOX_H
+
+#include <cstddef>
+#include <cstdint>
+
+// The one conversion of a printf format, as fmtone finds it.
+struct onecv {
+    std::size_t at;   // index of its "%"
+    std::size_t end;  // index just past its letter: the literal text that follows starts here
+    std::size_t lead; // characters the literal text before it prints ("%%" prints one)
+    char len;         // length modifier 'h', 'l' or 'L'; 0 for none
+    char letter;      // conversion letter, one of "cdisueEfFgG"
+};
+
+// True when fmt is literal text, "%%" and exactly one conversion "%[-+ #0][w][.p][hlL]x"
+// with x one of "cdisueEfFgG" and w, p of two digits at most; fills *cv.
+bool fmtone(const char* fmt, onecv* cv);
+
+// Rewrites the value text vt (40 bytes) of a finite nonzero float (t 8) or
+// double (t 9) at value as "-ddd.ddd E-6" followed by tail, a format's literal
+// text; zero shows as "0 E0"; infinities, NaN and a text that would not fit stay as they are.
+void engnot(char* vt, int t, const void* value, const char* tail);
+
+// Puts commas between the groups of three integer digits of the number that
+// starts s, after its blanks and sign; s lies in a buffer of cap bytes and
+// takes either every comma or none.
+void grpdig(char* s, std::size_t cap);
+
+// Reads one line of standard input into line (cap bytes: cap - 1 characters
+// and the zero, the rest of a longer line consumed and dropped). Returns the
+// line's full length without its line end, or -1 at end of input before any character.
+long rdline(char* line, std::size_t cap);
+
+// Scans a decimal integer "[ws][+-]ddd" at the start of s into *v, held to lo..hi.
+// False when s does not begin with one.
+bool rdint(const char* s, std::int64_t lo, std::int64_t hi, std::int64_t* v);
+
+// Scans "[ws][+-]ddd[.ddd][e[+-]ddd]" (at least one digit before the exponent)
+// at the start of s into the float (t 8) or double (t 9) at v, rounded once;
+// beyond the range it reads as an infinity. False when s does not begin with one.
+bool rdflt(const char* s, int t, void* v);
+
+#endif

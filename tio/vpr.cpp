@@ -1,0 +1,119 @@
+#include <cstdio>
+#include <cstring>
+
+#include "tio/tio.h"
+#include "tio/tiox.h"
+
+// What each type code's one conversion must be: its letters and the length
+// modifiers it may carry ("" for none).
+static const struct {
+    const char* letters;
+    const char* lens;
+} want[10] = {
+    {"c", ""},          // 0 char
+    {"s", ""},          // 1 text
+    {"di", "h"},        // 2 short
+    {"u", "h"},         // 3 unsigned short
+    {"di", ""},         // 4 int
+    {"u", ""},          // 5 unsigned int
+    {"di", "lL"},       // 6 long
+    {"u", "lL"},        // 7 unsigned long
+    {"eEfFgG", ""},     // 8 float
+    {"eEfFgG", "lL"},   // 9 double
+};
+
+static bool agrees(int t, const onecv& cv)
+{
+    bool len = cv.len ? std::strchr(want[t].lens, cv.len) != nullptr : !*want[t].lens;
+    return len && std::strchr(want[t].letters, cv.letter);
+}
+
+// Formats the caller's variable into vt as the argument its conversion takes,
+// widened from the variable's own width. Returns the formatter's count.
+static int put(char* vt, std::size_t cap, const char* fmt, int t, char len, const void* v)
+{
+    switch (t) {
+    case 0: return std::snprintf(vt, cap, fmt, static_cast<int>(*static_cast<const signed char*>(v)));
+    case 1: return std::snprintf(vt, cap, fmt, static_cast<const char*>(v));
+    case 2:
+    case 4: return std::snprintf(vt, cap, fmt, static_cast<int>(*static_cast<const std::int16_t*>(v)));
+    case 3:
+    case 5: return std::snprintf(vt, cap, fmt, static_cast<unsigned>(*static_cast<const std::uint16_t*>(v)));
+    case 6: {
+        std::int32_t x = *static_cast<const std::int32_t*>(v);
+        return len == 'L' ? std::snprintf(vt, cap, fmt, static_cast<long long>(x))
+                          : std::snprintf(vt, cap, fmt, static_cast<long>(x));
+    }
+    case 7: {
+        std::uint32_t x = *static_cast<const std::uint32_t*>(v);
+        return len == 'L' ? std::snprintf(vt, cap, fmt, static_cast<unsigned long long>(x))
+                          : std::snprintf(vt, cap, fmt, static_cast<unsigned long>(x));
+    }
+    case 8: return std::snprintf(vt, cap, fmt, static_cast<double>(*static_cast<const float*>(v)));
+    default: {
+        double x = *static_cast<const double*>(v);
+        return len == 'L' ? std::snprintf(vt, cap, fmt, static_cast<long double>(x))
+                          : std::snprintf(vt, cap, fmt, x);
+    }
+    }
+}
+
+static void refuse() { std::puts("vpr ERROR"); }
+
+void vpr(const char* label, const void* value, const char* spec)
+{
+    // 1. The type code.
+    int t = cf(spec);
+    if (t < 0) {
+        refuse();
+        return;
+    }
+
+    // 2. The format: a full format as written, a bare spec behind a "%".
+    char fmt[20]; // 20: 19 characters of format and the zero
+    bool full = std::strchr(spec, '%') != nullptr;
+    if (std::snprintf(fmt, sizeof fmt, "%s%s", full ? "" : "%", spec) >= static_cast<int>(sizeof fmt)) {
+        refuse();
+        return;
+    }
+
+    // 3. A bare floating spec gets the automatic decimals: "%.3lf" and the trailing text.
+    if (t >= 8 && !full) {
+        const char* lp = std::strpbrk(spec, "eEfFgG");
+        int n = std::snprintf(fmt, sizeof fmt, "%%.%d%s%c%s", ndec(value, spec), t == 9 ? "l" : "", *lp, lp + 1);
+        if (n >= static_cast<int>(sizeof fmt)) {
+            refuse();
+            return;
+        }
+    }
+
+    // 4. Only one conversion of the code's own type ever reaches the formatter,
+    //    and only a text that fits whole is shown.
+    onecv cv;
+    if (!fmtone(fmt, &cv) || !agrees(t, cv)) {
+        refuse();
+        return;
+    }
+    char vt[40]; // 40: 39 characters of value text and the zero
+    int n = put(vt, sizeof vt, fmt, t, cv.len, value);
+    if (n < 0 || n >= static_cast<int>(sizeof vt)) {
+        refuse();
+        return;
+    }
+
+    // 5. The rewriting stages; after engnot the number starts the text.
+    std::size_t at = cv.lead;
+    if (t >= 8 && std::strpbrk(vt, "eE")) {
+        engnot(vt, t, value, fmt + cv.end);
+        at = 0;
+    }
+    if (t > 3)
+        grpdig(vt + at, sizeof vt - at);
+
+    // 6. Label, text, and the spec's line end when the text lost it.
+    if (*label)
+        std::printf("%s = ", label);
+    std::printf("%s", vt);
+    if (std::strchr(spec, '\n') && !std::strchr(vt, '\n'))
+        std::putchar('\n');
+}
