@@ -1,3 +1,397 @@
+// The library's routines, each against a table of cases.
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "capture.h"
 #include "tio/tio.h"
-TEST(x, y) { EXPECT_EQ(cf("lf"), 9); }
+
+namespace {
+
+// A variable of any type code, made from a double (exact for every row below).
+union var {
+    char c;
+    char s[48];
+    std::int16_t h;
+    std::uint16_t hu;
+    std::int32_t l;
+    std::uint32_t lu;
+    float f;
+    double d;
+};
+
+var make(int t, double x)
+{
+    var v{};
+    switch (t) {
+    case 0: v.c = static_cast<char>(x); break;
+    case 2: case 4: v.h = static_cast<std::int16_t>(x); break;
+    case 3: case 5: v.hu = static_cast<std::uint16_t>(x); break;
+    case 6: v.l = static_cast<std::int32_t>(x); break;
+    case 7: v.lu = static_cast<std::uint32_t>(x); break;
+    case 8: v.f = static_cast<float>(x); break;
+    default: v.d = x; break;
+    }
+    return v;
+}
+
+double value(int t, const var& v)
+{
+    switch (t) {
+    case 0: return v.c;
+    case 2: case 4: return v.h;
+    case 3: case 5: return v.hu;
+    case 6: return v.l;
+    case 7: return v.lu;
+    case 8: return v.f;
+    default: return v.d;
+    }
+}
+
+std::string shown(const char* label, const char* spec, double x)
+{
+    int t = 0;
+    io("", [&] { t = cf(spec); });
+    var v = make(t, x);
+    return io("", [&] { vpr(label, &v, spec); });
+}
+
+const double inf = std::numeric_limits<double>::infinity();
+const double qnan = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+// cf: the type code comes from which letters occur anywhere.
+TEST(cf, table)
+{
+    static const struct {
+        const char* spec;
+        int code;
+    } rows[] = {
+        // The ordinary bare specs.
+        {"c", 0}, {"s", 1}, {"hd", 2}, {"hi", 2}, {"hu", 3}, {"d", 4}, {"i", 4}, {"u", 5},
+        {"ld", 6}, {"Ld", 6}, {"lu", 7}, {"f", 8}, {"e", 8}, {"E", 8}, {"F", 8}, {"g", 8}, {"G", 8},
+        {"lf", 9}, {"Lf", 9}, {"le", 9},
+        // A c or an s anywhere wins, literal text included.
+        {"%lf c", 0}, {"%d cs", 0}, {"%d s", 1}, {"lf mm", 9}, {"lf s", 1},
+        // Mixed letters follow the same arithmetic.
+        {"hf", 6}, {"hlf", 8}, {"hld", 4}, {"hlu", 5}, {"ud", 5}, {"uf", 8}, {"ulf", 9}, {"df", 8},
+        {"%5.2lf in", 9}, {"\nlf", 9},
+        // Names no type.
+        {"", -1}, {"l", -1}, {"L", -1}, {"x", -1}, {"o", -1}, {"%", -1}, {"h", -3}, {"hl", -3}, {"hx", -3},
+        {"D", -1}, {"I", -1}, {"U", -1}, {"C", -1}, {"S", -1}, {"H", -1}, {"Hd", 4},
+    };
+    for (const auto& r : rows) {
+        std::int8_t code = 0;
+        std::string out = io("", [&] { code = cf(r.spec); });
+        EXPECT_EQ(code, r.code) << "spec \"" << r.spec << "\"";
+        EXPECT_EQ(out, r.code < 0 ? "cf ERROR\n" : "") << "spec \"" << r.spec << "\"";
+    }
+}
+
+// cf: every byte but the letters that name a type or a short gives -1 on its own.
+TEST(cf, sweep)
+{
+    const std::string counts = "csdiueEfFgGh";
+    for (int ch = 1; ch < 256; ++ch) {
+        const char spec[2] = {static_cast<char>(ch), '\0'};
+        std::int8_t code = 0;
+        io("", [&] { code = cf(spec); });
+        if (counts.find(static_cast<char>(ch)) == std::string::npos)
+            EXPECT_LT(code, 0) << "byte " << ch;
+        else
+            EXPECT_NE(code, -1) << "byte " << ch;
+    }
+}
+
+// ndec: fewest decimals that read back within 1e-9.
+TEST(ndec, table)
+{
+    static const struct {
+        double v;
+        const char* spec;
+        int want;
+    } rows[] = {
+        {40, "lf", 0}, {0.625, "lf", 3}, {0.87, "lf", 2}, {1.0 / 3, "lf", 9}, {-0.625, "lf", 3},
+        // Below the tolerance, and exactly at it: the test is strict.
+        {4e-10, "lf", 0}, {1e-9, "lf", 9},
+        // e and g count significant digits.
+        {3.1415926535898, "lf", 9}, {3.1415926535898, "lg", 10}, {12345.678, "le", 7}, {1.5, "lE", 1},
+        // The largest magnitudes print whole under f.
+        {1e100, "lf", 0}, {-1.7976931348623157e308, "lf", 0},
+        // Not finite: the difference is not a number or zero at once.
+        {inf, "lf", 0}, {qnan, "lf", 0},
+        // No floating letter: nothing to print.
+        {1.5, "d", 10},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(ndec(&r.v, r.spec), r.want) << r.v << " under \"" << r.spec << "\"";
+
+    // A float reads back as a float.
+    static const struct {
+        float v;
+        int want;
+    } floats[] = {{0.1f, 1}, {0.625f, 3}, {12345.678f, 3}, {1.0f / 3, 8}};
+    for (const auto& r : floats)
+        EXPECT_EQ(ndec(&r.v, "f"), r.want) << r.v;
+}
+
+// vpr: label, value text and line end, for every type code.
+TEST(vpr, shows)
+{
+    static const struct {
+        const char* label;
+        const char* spec;
+        double x;
+        const char* want;
+    } rows[] = {
+        // The calculator's defaults.
+        {"", "lf", 0.625, "0.625"}, {"", "d", 40, "40"}, {"", "lf", 0.87, "0.87"},
+        // Every type at its own width.
+        {"", "c", 65, "A"}, {"", "hd", -300, "-300"}, {"", "hu", 300, "300"}, {"", "hd", -32768, "-32768"},
+        {"", "hu", 65535, "65535"}, {"", "u", 999, "999"}, {"", "ld", -999, "-999"}, {"", "lu", 999, "999"},
+        {"", "f", 0.1, "0.1"}, {"", "lf", -2.5, "-2.5"}, {"", "lg", 0.5, "0.5"},
+        // Labels: " = " only after a label that is not empty, even one of blanks.
+        {"x", "lf", 1.5, "x = 1.5"}, {"  ", "d", 7, "   = 7"},
+        // Bare floating specs: everything before the letter goes, the trailing text stays.
+        {"", "8.1lf in", 1.25, "1.25 in"}, {"", "Lf", 1.25, "1.25"}, {"", "uf", 2.5, "2.5"},
+        {"", "\nlf", 0.625, "0.625\n"}, {"", "lf\n", 0.625, "0.625\n"}, {"", "d\n", 40, "40\n"},
+        {"", "lf", 1.0 / 3, "0.333333333"}, {"", "lg", 3.1415926535898, "3.141592654"},
+        // Bare integer specs keep what they hold behind the "%".
+        {"", "5d", 40, "   40"}, {"", "-5d|", 40, "40   |"}, {"", "+d", 4, "+4"}, {"", "03hu", 7, "007"},
+        // Full formats are used as written; "%%" prints one "%".
+        {"", "%8.2lf", 3.14159, "    3.14"}, {"", "%d%%", 50, "50%"}, {"", "n=%d", 7, "n=7"},
+        {"", "%.2Lf", 3.14159, "3.14"}, {"", "%Ld", -7, "-7"}, {"", "%Lu", 7, "7"}, {"", "%c!", 66, "B!"},
+        // Infinities and NaN as the formatter spells them.
+        {"", "lf", inf, "inf"}, {"", "lf", -inf, "-inf"}, {"", "lF", qnan, "NAN"},
+        // A full value text of 39 characters is still shown.
+        {"", "lf", 123456789012345678901234567890123456789.0, "123456789012345684699646211807260966912"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(shown(r.label, r.spec, r.x), r.want) << "spec \"" << r.spec << "\" value " << r.x;
+
+    char text[48] = "abc";
+    EXPECT_EQ(io("", [&] { vpr("name", text, "s"); }), "name = abc");
+    EXPECT_EQ(io("", [&] { vpr("", text, "[%5s]"); }), "[  abc]");
+    std::memset(text, 'x', 39);
+    text[39] = '\0';
+    EXPECT_EQ(io("", [&] { vpr("", text, "s"); }), std::string(39, 'x'));
+}
+
+// vpr: a spec that names no type, a format that is not exactly one conversion
+// of the spec's own type, and anything that would not fit whole are refused.
+TEST(vpr, refuses)
+{
+    static const struct {
+        const char* spec;
+        double x;
+        const char* want;
+    } rows[] = {
+        // No type: cf's line, then vpr's, and nothing else.
+        {"x", 1, "cf ERROR\nvpr ERROR\n"}, {"", 1, "cf ERROR\nvpr ERROR\n"}, {"h", 1, "cf ERROR\nvpr ERROR\n"},
+        // More or other than one argument of the type.
+        {"%d %d", 1, "vpr ERROR\n"}, {"%*d", 1, "vpr ERROR\n"}, {"%.*d", 1, "vpr ERROR\n"}, {"%1$d", 1, "vpr ERROR\n"},
+        {"%nd", 1, "vpr ERROR\n"}, {"%d%n", 1, "vpr ERROR\n"}, {"%hhd", 1, "vpr ERROR\n"}, {"%lld", 1, "vpr ERROR\n"},
+        {"%lf c", 1, "vpr ERROR\n"}, {"%d ft", 1, "vpr ERROR\n"}, {"%ls", 1, "vpr ERROR\n"}, {"%lc", 65, "vpr ERROR\n"},
+        {"%hf", 1, "vpr ERROR\n"}, {"%hlf", 1, "vpr ERROR\n"}, {"%d%", 1, "vpr ERROR\n"}, {"%xd", 1, "vpr ERROR\n"},
+        {"%lf%lf", 1, "vpr ERROR\n"}, {"%d%s", 1, "vpr ERROR\n"},
+        // Widths and precisions of three digits never fit a value text.
+        {"%100d", 1, "vpr ERROR\n"}, {"%.100lf", 1, "vpr ERROR\n"},
+        // Formats beyond 19 characters; an automatic format beyond 19 characters.
+        {"%d =================", 1, "vpr ERROR\n"}, {"d 34567890123456789", 1, "vpr ERROR\n"},
+        {"lf 34567890123456", 0.625, "vpr ERROR\n"}, {"f 345678901234567", 0.625, "vpr ERROR\n"},
+        // Value texts beyond 39 characters.
+        {"lf", 1e40, "vpr ERROR\n"}, {"%40d", 1, "vpr ERROR\n"}, {"%.40lf", 0.1, "vpr ERROR\n"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(shown("label", r.spec, r.x), r.want) << "spec \"" << r.spec << "\"";
+
+    // The longest formats that fit.
+    EXPECT_EQ(shown("", "d 3456789012345678", 1), "1 3456789012345678");
+    EXPECT_EQ(shown("", "%39d", 1), std::string(38, ' ') + "1");
+    EXPECT_EQ(shown("", "%d ================", 1), "1 ================");
+    EXPECT_EQ(shown("", "f 34567890123456", 0.5), "0.5 34567890123456");
+    EXPECT_EQ(shown("", "lf 3456789012345", 0.625), "0.625 3456789012345");
+
+    char text[48];
+    std::memset(text, 'x', 40);
+    text[40] = '\0';
+    EXPECT_EQ(io("", [&] { vpr("", text, "s"); }), "vpr ERROR\n");
+}
+
+namespace {
+
+// One question: what the screen shows and what the target holds afterwards.
+struct asked {
+    std::string screen;
+    var target;
+};
+
+asked ask(const char* prompt, const char* spec, double def, const char* units, const std::string& in)
+{
+    asked a;
+    std::memset(&a.target, 0xAA, sizeof a.target);
+    a.screen = io(in, [&] { vin(prompt, &a.target, spec, def, units); });
+    return a;
+}
+
+// Bytes of the target past its type's width that vin left alone.
+bool untouched_past(const var& v, std::size_t size)
+{
+    for (std::size_t i = size; i < sizeof v.s; ++i)
+        if (static_cast<unsigned char>(v.s[i]) != 0xAA)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// vin: the question, the default, and what each answer yields.
+TEST(vin, answers)
+{
+    static const struct {
+        const char* spec;
+        double def;
+        const char* units;
+        const char* in;
+        const char* screen;
+        double want;
+    } rows[] = {
+        // The calculator's questions; Enter and end of input keep the default.
+        {"lf", 0.625, "in", "\n", "P [0.625 in] ? ", 0.625},
+        {"d", 40, "", "", "P [40] ? ", 40},
+        {"lf", 0.87, "in", "0.75\n", "P [0.87 in] ? ", 0.75},
+        // Defaults truncated toward zero for integers.
+        {"d", 39.99, "", "\n", "P [39] ? ", 39}, {"d", -2.5, "", "\n", "P [-2] ? ", -2},
+        {"hu", 65535.9, "", "\n", "P [65535] ? ", 65535}, {"lu", 1e12, "", "\n", "P [4294967295] ? ", 4294967295.0},
+        {"d", qnan, "", "\n", "P [0] ? ", 0}, {"f", 0.1, "", "\n", "P [0.1] ? ", static_cast<double>(0.1f)},
+        // Integers: blanks, a sign, and the digits before anything else.
+        {"d", 40, "", "   42\n", "P [40] ? ", 42}, {"d", 40, "", "\t42\n", "P [40] ? ", 42},
+        {"d", 40, "", "+5\n", "P [40] ? ", 5}, {"d", 40, "", "12abc\n", "P [40] ? ", 12},
+        {"d", 40, "", "12.7\n", "P [40] ? ", 12}, {"d", 40, "", "1,000\n", "P [40] ? ", 1},
+        {"d", 40, "", "-0\n", "P [40] ? ", 0}, {"d", 40, "", "5\r\n", "P [40] ? ", 5},
+        // Integers that yield nothing.
+        {"d", 40, "", "abc\n", "P [40] ? ", 40}, {"d", 40, "", "-\n", "P [40] ? ", 40},
+        {"d", 40, "", "+-5\n", "P [40] ? ", 40}, {"d", 40, "", "   \n", "P [40] ? ", 40},
+        {"d", 40, "", "0x10\n", "P [40] ? ", 0},
+        // Integers beyond the target's range are held at its ends, never wrapped.
+        {"d", 40, "", "99999\n", "P [40] ? ", 32767}, {"d", 40, "", "-99999\n", "P [40] ? ", -32768},
+        {"hu", 1, "", "-5\n", "P [1] ? ", 0}, {"u", 1, "", "70000\n", "P [1] ? ", 65535},
+        {"ld", 1, "", "-3000000000\n", "P [1] ? ", -2147483648.0},
+        {"lu", 1, "", "123456789012345678901234567890\n", "P [1] ? ", 4294967295.0},
+        {"hd", 1, "", "32767\n", "P [1] ? ", 32767}, {"ld", 1, "", "2147483647\n", "P [1] ? ", 2147483647},
+        // Doubles: the forms a number takes, and only those.
+        {"lf", 1, "", "1.5e3\n", "P [1] ? ", 1500}, {"lf", 1, "", "1.5E3\n", "P [1] ? ", 1500},
+        {"lf", 1, "", "2.\n", "P [1] ? ", 2}, {"lf", 1, "", ".5\n", "P [1] ? ", 0.5},
+        {"lf", 1, "", "-.5\n", "P [1] ? ", -0.5}, {"lf", 1, "", "1e\n", "P [1] ? ", 1},
+        {"lf", 1, "", "1e+\n", "P [1] ? ", 1}, {"lf", 1, "", "100ergs\n", "P [1] ? ", 100},
+        {"lf", 1, "", "0x1p3\n", "P [1] ? ", 0}, {"lf", 1, "", "12.345678 E3\n", "P [1] ? ", 12.345678},
+        {"lf", 1, "", "12.345678E3\n", "P [1] ? ", 12345.678}, {"lf", 1, "", "1,000.5\n", "P [1] ? ", 1},
+        {"lF", 1, "", "2.5\n", "P [1] ? ", 2.5}, {"%8.2lf", 3.14159, "", "3.14159\n", "P [    3.14] ? ", 3.14159},
+        {"lf", 1, "", "inf\n", "P [1] ? ", 1}, {"lf", 1, "", "nan\n", "P [1] ? ", 1},
+        {"lf", 1, "", ".\n", "P [1] ? ", 1}, {"lf", 1, "", "e5\n", "P [1] ? ", 1},
+        // Beyond the double range: an infinity of the number's sign; below it, zero.
+        {"lf", 1, "", "1e999999\n", "P [1] ? ", inf}, {"lf", 1, "", "-1e999\n", "P [1] ? ", -inf},
+        {"lf", 1, "", "1e-999999\n", "P [1] ? ", 0},
+        // Floats round once, from the text.
+        {"f", 1, "", "0.1\n", "P [1] ? ", static_cast<double>(0.1f)}, {"f", 1, "", "1e39\n", "P [1] ? ", inf},
+        {"f", 1, "", "16777217\n", "P [1] ? ", 16777216},
+        // Chars: the first character, a blank included; only the empty line keeps the default.
+        {"c", 65, "", "xyz\n", "P [A] ? ", 'x'}, {"c", 65, "", " a\n", "P [A] ? ", ' '},
+        {"c", 65, "", "\n", "P [A] ? ", 'A'},
+        // A line end in the spec ends the default's screen line.
+        {"lf\n", 0.625, "in", "\n", "P [0.625\n in] ? ", 0.625},
+        // Units of four characters are the most the closing text holds.
+        {"lf", 1, "inch", "\n", "P [1 inch] ? ", 1},
+    };
+    static const std::size_t size[10] = {1, 40, 2, 2, 2, 2, 4, 4, 4, 8};
+    for (const auto& r : rows) {
+        int t = cf(r.spec);
+        asked a = ask("P", r.spec, r.def, r.units, r.in);
+        EXPECT_EQ(a.screen, r.screen) << "spec \"" << r.spec << "\" answer \"" << r.in << "\"";
+        EXPECT_EQ(value(t, a.target), r.want) << "spec \"" << r.spec << "\" answer \"" << r.in << "\"";
+        EXPECT_TRUE(untouched_past(a.target, size[t])) << "spec \"" << r.spec << "\"";
+    }
+    EXPECT_TRUE(std::signbit(ask("P", "lf", 1, "", "-0\n").target.d));
+    EXPECT_EQ(ask("", "d", 40, "", "\n").screen, " [40] ? ");
+}
+
+// vin: each question takes exactly one line, whatever the line holds.
+TEST(vin, lines)
+{
+    static const struct {
+        const char* name;
+        std::string in;
+        double first, second;
+    } rows[] = {
+        {"plain lines", "1\n2\n", 1, 2},
+        {"a line of 39 characters", "1" + std::string(38, ' ') + "\n2\n", 1, 2},
+        {"a line of 40 characters yields nothing", "1" + std::string(39, ' ') + "\n2\n", 9, 2},
+        {"a line of a megabyte", std::string(1 << 20, '7') + "\n2\n", 9, 2},
+        {"a NUL inside a line", std::string("3\0" "4\n2\n", 6), 3, 2},
+        {"a NUL first", std::string("\0" "4\n2\n", 5), 9, 2},
+        {"CR LF line ends", "3\r\n2\r\n", 3, 2},
+        {"end of input inside the first line", "3", 3, 9},
+        {"end of input from the start", "", 9, 9},
+        {"binary bytes", "\xff\xfe\x01\n2\n", 9, 2},
+    };
+    for (const auto& r : rows) {
+        double a = 0, b = 0;
+        io(r.in, [&] {
+            vin("A", &a, "lf", 9, "");
+            vin("B", &b, "lf", 9, "");
+        });
+        EXPECT_EQ(a, r.first) << r.name;
+        EXPECT_EQ(b, r.second) << r.name;
+    }
+}
+
+// vin: a text target shows and keeps its own text.
+TEST(vin, text)
+{
+    static const struct {
+        std::string in;
+        const char* want;
+    } rows[] = {
+        {"\n", "abc"}, {"", "abc"}, {"   \n", "   "}, {"hello world\n", "hello world"},
+        {std::string(39, 'y') + "\n", "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"},
+        {std::string(40, 'y') + "\n", "abc"},
+    };
+    for (const auto& r : rows) {
+        char text[48];
+        std::memset(text, 0xAA, sizeof text);
+        std::strcpy(text, "abc");
+        std::string screen = io(r.in, [&] { vin("Name", text, "s", 0, "in"); });
+        EXPECT_EQ(screen, "Name [abc] ? ");
+        EXPECT_STREQ(text, r.want);
+        EXPECT_EQ(static_cast<unsigned char>(text[40]), 0xAA);
+    }
+}
+
+// vin: misuse is reported, no line is read and the target keeps its value.
+TEST(vin, misuse)
+{
+    static const struct {
+        const char* spec;
+        const char* units;
+        const char* screen;
+    } rows[] = {
+        {"x", "in", "P [cf ERROR\nVIN ERROR\n"},
+        {"h", "", "P [cf ERROR\nVIN ERROR\n"},
+        {"lf", "inches", "P [VIN ERROR\n"},
+    };
+    for (const auto& r : rows) {
+        double a = 5, b = 0;
+        std::string screen = io("1\n2\n", [&] {
+            vin("P", &a, r.spec, 9, r.units);
+            b = 0;
+            vin("", &b, "lf", 9, "");
+        });
+        EXPECT_EQ(screen.substr(0, std::strlen(r.screen)), r.screen) << r.spec;
+        EXPECT_EQ(a, 5) << r.spec;
+        EXPECT_EQ(b, 1) << "the next question reads the first line; spec " << r.spec;
+    }
+}
