@@ -1,0 +1,122 @@
+// The whole program, run with piped answers; its output compared byte for byte.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+#include "capture.h"
+
+namespace {
+
+const std::string head = "WORKPIECE DIAMETER FOR PERFECT KNURLING\n\n"
+                         "Diameter of knurl wheel [0.625 in] ? "
+                         "Number of teeth on knurl wheel [40] ? "
+                         "Nominal diameter of workpiece [0.87 in] ? ";
+
+// What a piped run shows: no answer is echoed, so the spacing line follows the third question.
+std::string screen(const char* pitch, const char* ncrest, const char* circ, const char* diam)
+{
+    return head + "Spacing between knurl teeth = " + pitch + " in\n"
+        + "Integer number of crests to make on workpiece = " + ncrest + "\n"
+        + "Required workpiece circumference = " + circ + " in\n"
+        + "\nWORKPIECE DIAMETER FOR PERFECT KNURLING = " + diam + " in";
+}
+
+run knurl(const std::string& in) { return exec(KNURL, in); }
+
+TEST(knurl, pi)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &PI, sizeof bits);
+    EXPECT_EQ(bits, 0x400921FB54442D28u);
+}
+
+TEST(knurl, results)
+{
+    static const struct {
+        const char* in;
+        const char *pitch, *ncrest, *circ, *diam;
+    } rows[] = {
+        // The defaults, by Enter or by end of input at any point.
+        {"\n\n\n", "0.049", "55", "2.700", "0.859"},
+        {"", "0.049", "55", "2.700", "0.859"},
+        {"\n", "0.049", "55", "2.700", "0.859"},
+        {"0.625\n40\n0.87\n", "0.049", "55", "2.700", "0.859"},
+        {"\n\n\n1\n2\n3\n", "0.049", "55", "2.700", "0.859"},
+        // Answers that yield no value leave the default.
+        {"abc\nx\n.\n", "0.049", "55", "2.700", "0.859"},
+        // The quotient lies just below 10 in extended precision and rounds to 10.
+        {"0.25\n10\n0.25\n", "0.079", "10", "0.785", "0.250"},
+        // 10.999999999999998 holds 11 whole spacings: the blank is not turned down a crest.
+        {"0.25\n11\n0.25\n", "0.071", "11", "0.785", "0.250"},
+        // Extended precision decides these two.
+        {"\n\n511\n", "0.049", "32704", "1605.354", "511.000"},
+        {"\n\n511.984375\n", "0.049", "32767", "1608.446", "511.984"},
+        // Counts beyond 16 bits are held whole.
+        {"\n\n512\n", "0.049", "32768", "1608.495", "512.000"},
+        {"\n\n-1000\n", "0.049", "-64000", "-3141.593", "-1000.000"},
+        {"\n\n0\n", "0.049", "0", "0.000", "0.000"},
+        // Negative inputs floor toward minus infinity.
+        {"-0.625\n\n\n", "-0.049", "-56", "2.749", "0.875"},
+        {"\n-40\n\n", "-0.049", "-56", "2.749", "0.875"},
+        {"\n\n-0.87\n", "0.049", "-56", "-2.749", "-0.875"},
+        // CR LF line ends and blanks around a number.
+        {"0.25\r\n10\r\n0.25\r\n", "0.079", "10", "0.785", "0.250"},
+        {"  0.25\n\t10\n0.25  \n", "0.079", "10", "0.785", "0.250"},
+    };
+    for (const auto& r : rows) {
+        run got = knurl(r.in);
+        EXPECT_EQ(got.out, screen(r.pitch, r.ncrest, r.circ, r.diam)) << "input " << ::testing::PrintToString(std::string(r.in));
+        EXPECT_EQ(got.err, "") << "input " << ::testing::PrintToString(std::string(r.in));
+        EXPECT_EQ(got.status, 0) << "input " << ::testing::PrintToString(std::string(r.in));
+    }
+}
+
+TEST(knurl, faults)
+{
+    static const std::string invalid = "\nrun-time error M6101: MATH\n- floating-point error: invalid\n";
+    static const std::string divzero = "\nrun-time error M6103: MATH\n- floating-point error: divide by 0\n";
+    static const std::string overflow = "\nrun-time error M6104: MATH\n- floating-point error: overflow\n";
+    static const struct {
+        const char* in;
+        const char* pitch; // the spacing line written before the failure, or none
+        const std::string& err;
+        int status;
+    } rows[] = {
+        // Zero teeth: step 4 fails.
+        {"\n0\n\n", nullptr, divzero, 131},
+        {"0\n0\n\n", nullptr, invalid, 129},
+        // A zero wheel: the spacing shows, then step 6 fails.
+        {"0\n\n\n", "0.000", divzero, 131},
+        {"0\n\n0\n", "0.000", invalid, 129},
+        // Near the top of the double range.
+        {"1e308\n1\n\n", nullptr, overflow, 132},
+        {"\n\n1e308\n", "0.049", overflow, 132},
+        {"1e-300\n\n1e300\n", "0.000", overflow, 132},
+        // Beyond the double range as typed: never a result line from an infinity.
+        {"1e999\n\n\n", nullptr, overflow, 132},
+        {"\n\n-1e999\n", "0.049", overflow, 132},
+    };
+    for (const auto& r : rows) {
+        run got = knurl(r.in);
+        std::string out = head;
+        if (r.pitch)
+            out += std::string("Spacing between knurl teeth = ") + r.pitch + " in\n";
+        EXPECT_EQ(got.out, out) << "input " << ::testing::PrintToString(std::string(r.in));
+        EXPECT_EQ(got.err, r.err) << "input " << ::testing::PrintToString(std::string(r.in));
+        EXPECT_EQ(got.status, r.status) << "input " << ::testing::PrintToString(std::string(r.in));
+    }
+}
+
+// A count beyond 64 bits is refused, not wrapped.
+TEST(knurl, toomany)
+{
+    run got = knurl("\n\n1e300\n");
+    EXPECT_EQ(got.out, head + "Spacing between knurl teeth = 0.049 in\n");
+    EXPECT_EQ(got.err, "\nknurl: too many crests to count: the workpiece holds about 6.4e+301 tooth spacings\n");
+    EXPECT_EQ(got.status, 1);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#!/bin/sh
+# Runs knurl in a real 80x25 terminal (a tmux pane), answers Enter three times
+# and checks the screen: the rows, yellow on green, the cursor after the last "in".
+# Usage: screen.sh path/to/knurl
+set -eu
+knurl=$1
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+dir=$(mktemp -d)
+sock=knurl-screen-$$
+t() { tmux -L "$sock" -f /dev/null "$@"; }
+trap 't kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
+
+fail() { echo "screen: $*"; echo "--- pane:"; t capture-pane -p -e | cat -v; exit 1; }
+
+# Waits until the pane shows the text, so that no key is echoed before its question.
+wait_for() {
+    i=0
+    until t capture-pane -p | grep -qF -- "$1"; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "timed out waiting for: $1"
+        sleep 0.05
+    done
+}
+
+# The pane waits for a first Enter so that its raw output is recorded from the start.
+t new-session -d -x 80 -y 25 "sh -c 'read go; \"$knurl\"; sleep 30'"
+t pipe-pane -o "cat > '$dir/raw'"
+t send-keys Enter
+wait_for "Diameter of knurl wheel [0.625 in] ?"
+t send-keys Enter
+wait_for "Number of teeth on knurl wheel [40] ?"
+t send-keys Enter
+wait_for "Nominal diameter of workpiece [0.87 in] ?"
+t send-keys Enter
+wait_for "KNURLING = 0.859 in"
+
+# 1. The text, row by row; every other row blank.
+t capture-pane -p > "$dir/rows"
+printf '%s\n' \
+    "WORKPIECE DIAMETER FOR PERFECT KNURLING" \
+    "" \
+    "Diameter of knurl wheel [0.625 in] ?" \
+    "Number of teeth on knurl wheel [40] ?" \
+    "Nominal diameter of workpiece [0.87 in] ?" \
+    "Spacing between knurl teeth = 0.049 in" \
+    "Integer number of crests to make on workpiece = 55" \
+    "Required workpiece circumference = 2.700 in" \
+    "" \
+    "WORKPIECE DIAMETER FOR PERFECT KNURLING = 0.859 in" > "$dir/want"
+for i in $(seq 11 25); do echo; done >> "$dir/want"
+diff "$dir/want" "$dir/rows" || fail "rows differ"
+
+# 2. Colours: the first cell is bright yellow (93) on green (42), and no cell changes them.
+t capture-pane -p -e > "$dir/cells"
+head -c 10 "$dir/cells" | grep -q "$(printf '^\033\\[93m\033\\[42m')" || fail "first cell is not yellow on green"
+[ "$(grep -o "$(printf '\033')" "$dir/cells" | wc -l)" -eq 2 ] || fail "a cell has other colours"
+
+# 3. The screen was cleared in those colours, and nothing resets them at the end.
+head -c 64 "$dir/raw" | grep -q "$(printf '\033\\[0;93;42m\033\\[2J\033\\[H')" || fail "no set-up sequence in the output"
+[ "$(grep -o "$(printf '\033')" "$dir/raw" | wc -l)" -eq 3 ] || fail "the output has more sequences than the set-up"
+
+# 4. The cursor stands right after the final "in" of row 10.
+[ "$(t display -p '#{cursor_x},#{cursor_y}')" = "50,9" ] || fail "cursor at $(t display -p '#{cursor_x},#{cursor_y}')"
+echo "screen: ok"
