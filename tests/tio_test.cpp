@@ -8,6 +8,7 @@
 
 #include "capture.h"
 #include "tio/tio.h"
+#include "tio/tiox.h"
 
 namespace {
 
@@ -222,6 +223,102 @@ TEST(vpr, refuses)
     EXPECT_EQ(io("", [&] { vpr("", text, "s"); }), "vpr ERROR\n");
 }
 
+// vpr: exponent forms become engineering notation, then every display of
+// codes 4 to 9 is grouped.
+TEST(vpr, engineering)
+{
+    static const struct {
+        const char* spec;
+        double x;
+        const char* want;
+    } rows[] = {
+        // One step, two steps, none; the letter is always a capital E after a blank.
+        {"le", 12345.678, "12.345678 E3"}, {"lE", 12345.678, "12.345678 E3"}, {"le", -12345.678, "-12.345678 E3"},
+        {"le", 6.02214076e23, "602.214076 E21"}, {"le", 0.0025, "2.5 E-3"}, {"le", 1234567, "1.234567 E6"},
+        {"lg", 1e20, "100 E18"}, {"lG", -1e-7, "-100 E-9"},
+        // Negative exponents move away from zero; a mantissa without decimals has no point.
+        {"le", 0.00012, "120 E-6"}, {"le", -0.5, "-500 E-3"}, {"le", 1000, "1 E3"},
+        // A logarithm that rounds up to 3 takes three steps; the mantissa then prints 1000 and is grouped.
+        {"le", 999.9999999999999, "1,000 E0"},
+        // Zero of either sign, and the ends of the double range.
+        {"le", 0.0, "0 E0"}, {"le", -0.0, "0 E0"}, {"le", 1.7976931348623157e308, "179.769313486 E306"},
+        {"le", 2.2250738585072014e-308, "22.250738585 E-309"}, {"le", 1e-310, "100 E-312"},
+        {"le", 4.9406564584124654e-324, "4.940656458 E-324"},
+        // Infinities and NaN stay as the formatter spells them.
+        {"le", inf, "inf"}, {"lE", -inf, "-INF"}, {"le", qnan, "nan"}, {"lf feet", -inf, "-inf feet"},
+        // An "e" in the trailing text sets the stage off too; the trailing text follows the exponent.
+        {"lf feet", 1.5, "1.5 E0 feet"}, {"%le mm", 12345.678, "12.345678 E3 mm"},
+        {"le 3456789012345", 0.0025, "2.5 E-3 3456789012345"},
+        // A full format's width, flags and precision do not carry over; its literal text does.
+        {"%.2e", 12345.678, "12.345677 E3"}, {"%.2le%%", 12345.678, "12.345678 E3%"}, {"%12.1lE|", 0.5, "500 E-3|"},
+        // No exponent in the text: not rewritten, but grouped.
+        {"lf", 0.625, "0.625"}, {"lg", 12345.678, "12,345.678"}, {"lf", 1234567.891, "1,234,567.891"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(shown("", r.spec, r.x), r.want) << "spec \"" << r.spec << "\" value " << r.x;
+
+    // A float's mantissa is held and stepped as a float.
+    static const struct {
+        const char* spec;
+        float x;
+        const char* want;
+    } floats[] = {
+        {"e", 12345.678f, "12.345677 E3"}, {"e", 0.00012f, "119.99999 E-6"}, {"E", -2.5e-3f, "-2.5 E-3"},
+        {"e", 3.4028235e38f, "340.28235 E36"}, {"e", 1e-45f, "1.4012985 E-45"}, {"e", 0.0f, "0 E0"},
+    };
+    for (const auto& r : floats)
+        EXPECT_EQ(io("", [&] { vpr("", &r.x, r.spec); }), r.want) << "spec \"" << r.spec << "\" value " << r.x;
+}
+
+// vpr: commas between the integer digits for codes 4 to 9 only.
+TEST(vpr, grouping)
+{
+    static const struct {
+        const char* spec;
+        double x;
+        const char* want;
+    } rows[] = {
+        // Codes 2 and 3 are never grouped; 4 to 7 are.
+        {"hd", 30000, "30000"}, {"hu", 65535, "65535"}, {"u", 65535, "65,535"}, {"d", -32768, "-32,768"},
+        {"ld", -2147483648.0, "-2,147,483,648"}, {"lu", 4294967295.0, "4,294,967,295"}, {"d", 40, "40"},
+        {"d", 1000, "1,000"}, {"d", 999, "999"}, {"d", -1234, "-1,234"},
+        // Line ends, fields, flags and zero fill.
+        {"d\n", 1234, "1,234\n"}, {"%10.2lf", 1234.5, "   1,234.50"}, {"%08d", 12345, "00,012,345"},
+        {"%+d", 1234, "+1,234"}, {"%-6d|", 1234, "1,234  |"}, {"% d", 1234, " 1,234"}, {"%+08d", -1234, "-0,001,234"},
+        // Only the number's own digits: not a unit's, not literal text's.
+        {"d mm2", 1234, "1,234 mm2"}, {"d mm2", 12, "12 mm2"}, {"No. %d", 1234, "No. 1,234"},
+        {"v1.2=%d", 1234, "v1.2=1,234"}, {"%d.5", 12345, "12,345.5"}, {"lf in.", 1234.5, "1,234.5 in."},
+        {"lf", 12345678901234.5, "12,345,678,901,234.5"}, {"f", 1234.5, "1,234.5"},
+        // Every comma or none: a text that would outgrow 39 characters stays whole.
+        {"%38d", 1234, "                                  1,234"}, {"%39d", 1234, "                                   1234"},
+        {"lf", 1e38, "99999999999999997748809823456034029568"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(shown("", r.spec, r.x), r.want) << "spec \"" << r.spec << "\" value " << r.x;
+}
+
+// grpdig on its own: a buffer's room is respected to the byte.
+TEST(grpdig, room)
+{
+    static const struct {
+        const char* text;
+        std::size_t cap;
+        const char* want;
+    } rows[] = {
+        {"1234567", 10, "1,234,567"}, {"1234567", 9, "1234567"}, {"-1234.5", 9, "-1,234.5"}, {"-1234.5", 8, "-1234.5"},
+        {"", 40, ""}, {"-", 40, "-"}, {"   ", 40, "   "}, {"inf", 40, "inf"}, {"+", 40, "+"}, {"--1234", 40, "--1234"},
+    };
+    for (const auto& r : rows) {
+        char s[48];
+        std::memset(s, '#', sizeof s);
+        std::strcpy(s, r.text);
+        grpdig(s, r.cap);
+        EXPECT_STREQ(s, r.want) << "\"" << r.text << "\" in " << r.cap;
+        for (std::size_t i = r.cap; i < sizeof s; ++i)
+            EXPECT_EQ(s[i], '#') << "\"" << r.text << "\" wrote past " << r.cap;
+    }
+}
+
 namespace {
 
 // One question: what the screen shows and what the target holds afterwards.
@@ -266,7 +363,7 @@ TEST(vin, answers)
         {"lf", 0.87, "in", "0.75\n", "P [0.87 in] ? ", 0.75},
         // Defaults truncated toward zero for integers.
         {"d", 39.99, "", "\n", "P [39] ? ", 39}, {"d", -2.5, "", "\n", "P [-2] ? ", -2},
-        {"hu", 65535.9, "", "\n", "P [65535] ? ", 65535}, {"lu", 1e12, "", "\n", "P [4294967295] ? ", 4294967295.0},
+        {"hu", 65535.9, "", "\n", "P [65535] ? ", 65535}, {"lu", 1e12, "", "\n", "P [4,294,967,295] ? ", 4294967295.0},
         {"d", qnan, "", "\n", "P [0] ? ", 0}, {"f", 0.1, "", "\n", "P [0.1] ? ", static_cast<double>(0.1f)},
         // Integers: blanks, a sign, and the digits before anything else.
         {"d", 40, "", "   42\n", "P [40] ? ", 42}, {"d", 40, "", "\t42\n", "P [40] ? ", 42},
@@ -306,6 +403,9 @@ TEST(vin, answers)
         {"lf\n", 0.625, "in", "\n", "P [0.625\n in] ? ", 0.625},
         // Units of four characters are the most the closing text holds.
         {"lf", 1, "inch", "\n", "P [1 inch] ? ", 1},
+        // Defaults show as vpr shows them: grouped, and in engineering notation.
+        {"d", 1234, "", "\n", "P [1,234] ? ", 1234}, {"lf", 1234567.891, "in", "\n", "P [1,234,567.891 in] ? ", 1234567.891},
+        {"le", 12345.678, "mm", "\n", "P [12.345678 E3 mm] ? ", 12345.678}, {"hu", 65535, "", "\n", "P [65535] ? ", 65535},
     };
     static const std::size_t size[10] = {1, 40, 2, 2, 2, 2, 4, 4, 4, 8};
     for (const auto& r : rows) {

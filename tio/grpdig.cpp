@@ -1,3 +1,32 @@
+#include <cstring>
+
 #include "tio/tiox.h"
 
-void grpdig(char*, std::size_t) {}
+// "   -1234567.891 mm" -> "   -1,234,567.891 mm"
+void grpdig(char* s, std::size_t cap)
+{
+    // 1. The number's integer digits: after any blanks and one sign, up to
+    //    the first character that is not a digit (a point, a blank, a letter).
+    std::size_t i = std::strspn(s, " ");
+    if (s[i] == '-' || s[i] == '+')
+        ++i;
+    std::size_t k = std::strspn(s + i, "0123456789");
+
+    // 2. One comma before each full group of three counted back from the last
+    //    digit; every comma goes in, or none when the text would outgrow cap.
+    std::size_t commas = k ? (k - 1) / 3 : 0;
+    std::size_t len = std::strlen(s);
+    if (commas == 0 || len + commas >= cap)
+        return;
+
+    // 3. From the end backwards, so that each character moves only once:
+    //    first what follows the digits (the zero included), then the digits.
+    std::size_t end = i + k;
+    std::memmove(s + end + commas, s + end, len - end + 1);
+    std::size_t to = end + commas;
+    for (std::size_t n = 0; n < k; ++n) {
+        if (n && n % 3 == 0)
+            s[--to] = ',';
+        s[--to] = s[end - 1 - n];
+    }
+}
