@@ -1,39 +1,23 @@
-#include <cfenv>
 #include <cmath>
-#include <limits>
 
 #include "calc/calc.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the calculation needs the 80-bit extended long double");
-
-// Runs one step from cleared flags; volatile keeps each operation before the flags are read.
-static unsigned flags()
-{
-    int f = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return (f & FE_INVALID ? fe_invalid : 0) | (f & FE_DIVBYZERO ? fe_divzero : 0) | (f & FE_OVERFLOW ? fe_overflow : 0);
-}
+#include "calc/ext80.h"
 
 // A typed number beyond the double range arrives as an infinity: it overflowed on the way in.
 static unsigned in(double x) { return std::isfinite(x) ? 0 : fe_overflow; }
 
 double spacing(double dknurl, std::int16_t nteeth, unsigned* fe)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile long double p = static_cast<long double>(dknurl) * PI;
-    volatile long double q = p / nteeth;
-    volatile double r = static_cast<double>(q);
-    *fe = flags() | in(dknurl);
-    return r;
+    *fe = in(dknurl);
+    ext80 p = mul(fromd(dknurl), fromd(PI), fe);
+    return tod(div(p, fromi(nteeth), fe), fe);
 }
 
 double quotient(double dnom, double pitch, unsigned* fe)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile long double p = static_cast<long double>(dnom) * PI;
-    volatile long double q = p / pitch;
-    volatile double r = static_cast<double>(q);
-    *fe = flags() | in(dnom);
-    return r;
+    *fe = in(dnom);
+    ext80 p = mul(fromd(dnom), fromd(PI), fe);
+    return tod(div(p, fromd(pitch), fe), fe);
 }
 
 bool crests(double q, std::int64_t* n)
@@ -49,19 +33,13 @@ bool crests(double q, std::int64_t* n)
 
 double circum(std::int64_t ncrest, double pitch, unsigned* fe)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile long double c = static_cast<long double>(ncrest) * pitch;
-    volatile double r = static_cast<double>(c);
-    *fe = flags();
-    return r;
+    *fe = 0;
+    return tod(mul(fromi(ncrest), fromd(pitch), fe), fe);
 }
 
 double diam(std::int64_t ncrest, double pitch, unsigned* fe)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile long double c = static_cast<long double>(ncrest) * pitch;
-    volatile long double d = c / PI;
-    volatile double r = static_cast<double>(d);
-    *fe = flags();
-    return r;
+    *fe = 0;
+    ext80 c = mul(fromi(ncrest), fromd(pitch), fe);
+    return tod(div(c, fromd(PI), fe), fe);
 }

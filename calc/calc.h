@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
+#include "calc/ext80.h"
+
 // The program's pi: the double nearest 3.1415926535898, 16 ulps above double pi.
 inline constexpr double PI = 3.1415926535898;
 
-// Floating-point conditions that end the run: a step's result is not finite.
-inline constexpr unsigned fe_invalid = 1, fe_divzero = 2, fe_overflow = 4;
 
 // double(dknurl * PI / nteeth); sets *fe for an infinite dknurl too.
 double spacing(double dknurl, std::int16_t nteeth, unsigned* fe);

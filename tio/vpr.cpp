@@ -30,7 +30,7 @@ static bool agrees(int t, const onecv& cv)
 
 // Formats the caller's variable into vt as the argument its conversion takes,
 // widened from the variable's own width. Returns the formatter's count.
-static int put(char* vt, std::size_t cap, const char* fmt, int t, char len, const void* v)
+static int put(char* vt, std::size_t cap, const char* fmt, int t, const void* v)
 {
     switch (t) {
     case 0: return std::snprintf(vt, cap, fmt, static_cast<int>(*static_cast<const signed char*>(v)));
@@ -39,22 +39,10 @@ static int put(char* vt, std::size_t cap, const char* fmt, int t, char len, cons
     case 4: return std::snprintf(vt, cap, fmt, static_cast<int>(*static_cast<const std::int16_t*>(v)));
     case 3:
     case 5: return std::snprintf(vt, cap, fmt, static_cast<unsigned>(*static_cast<const std::uint16_t*>(v)));
-    case 6: {
-        std::int32_t x = *static_cast<const std::int32_t*>(v);
-        return len == 'L' ? std::snprintf(vt, cap, fmt, static_cast<long long>(x))
-                          : std::snprintf(vt, cap, fmt, static_cast<long>(x));
-    }
-    case 7: {
-        std::uint32_t x = *static_cast<const std::uint32_t*>(v);
-        return len == 'L' ? std::snprintf(vt, cap, fmt, static_cast<unsigned long long>(x))
-                          : std::snprintf(vt, cap, fmt, static_cast<unsigned long>(x));
-    }
+    case 6: return std::snprintf(vt, cap, fmt, static_cast<long>(*static_cast<const std::int32_t*>(v)));
+    case 7: return std::snprintf(vt, cap, fmt, static_cast<unsigned long>(*static_cast<const std::uint32_t*>(v)));
     case 8: return std::snprintf(vt, cap, fmt, static_cast<double>(*static_cast<const float*>(v)));
-    default: {
-        double x = *static_cast<const double*>(v);
-        return len == 'L' ? std::snprintf(vt, cap, fmt, static_cast<long double>(x))
-                          : std::snprintf(vt, cap, fmt, x);
-    }
+    default: return std::snprintf(vt, cap, fmt, *static_cast<const double*>(v));
     }
 }
 
@@ -94,8 +82,12 @@ void vpr(const char* label, const void* value, const char* spec)
         refuse();
         return;
     }
+    // "L" shows a 32-bit integer or a double exactly as "l" does; the formatter
+    // then takes a long or the double itself, never a long double of some width.
+    if (cv.len == 'L')
+        fmt[cv.end - 2] = 'l';
     char vt[40]; // 40: 39 characters of value text and the zero
-    int n = put(vt, sizeof vt, fmt, t, cv.len, value);
+    int n = put(vt, sizeof vt, fmt, t, value);
     if (n < 0 || n >= static_cast<int>(sizeof vt)) {
         refuse();
         return;

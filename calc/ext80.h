@@ -1,0 +1,39 @@
+// ext80: the 80-bit extended binary format of the x87, in software, so that
+// the calculation gives the same bits on every platform.
+//
+// Layout as in memory: a 64-bit significand m with its integer bit explicit
+// (bit 63), then 16 bits se: the sign (bit 15) and a biased exponent (bits 0
+// to 14, bias 16383). A finite nonzero value is m * 2^(E - 16383 - 63) for
+// an exponent field E of 1 to 32766, and m * 2^(1 - 16383 - 63) for E = 0
+// (denormals, bit 63 clear); E = 32767 holds infinities (m = 2^63) and NaNs.
+// Every operation rounds to nearest, ties to even, and ORs the conditions it
+// meets into *fe; underflow and inexact results take their IEEE defaults.
+#ifndef CALC_EXT80_H
+#define CALC_EXT80_H
+
+#include <cstdint>
+
+// Conditions that leave an operation without a finite result.
+inline constexpr unsigned fe_invalid = 1, fe_divzero = 2, fe_overflow = 4;
+
+struct ext80 {
+    std::uint64_t m;  // significand, integer bit explicit
+    std::uint16_t se; // sign and biased exponent
+};
+
+// x, exactly: every double is an ext80.
+ext80 fromd(double x);
+
+// n, exactly: 64 bits fit the significand.
+ext80 fromi(std::int64_t n);
+
+// a * b, rounded once; 0 * inf is invalid, a result beyond the range overflows.
+ext80 mul(ext80 a, ext80 b, unsigned* fe);
+
+// a / b, rounded once; 0 / 0 and inf / inf are invalid, finite / 0 divides by zero.
+ext80 div(ext80 a, ext80 b, unsigned* fe);
+
+// a rounded once to double, denormals included; beyond the double range it overflows.
+double tod(ext80 a, unsigned* fe);
+
+#endif

@@ -1,0 +1,153 @@
+// The calculation on realistic inputs: the same result lines as the x87's own
+// long double gives, and the same bytes on every platform.
+#include <cfenv>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+
+namespace {
+
+// The calculation as the x87 does it in hardware, for comparison only.
+namespace x87 {
+
+unsigned flags()
+{
+    int f = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    return (f & FE_INVALID ? fe_invalid : 0) | (f & FE_DIVBYZERO ? fe_divzero : 0) | (f & FE_OVERFLOW ? fe_overflow : 0);
+}
+
+double spacing(double dknurl, std::int16_t nteeth, unsigned* fe)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double p = static_cast<long double>(dknurl) * PI;
+    volatile long double q = p / nteeth;
+    volatile double r = static_cast<double>(q);
+    *fe = flags();
+    return r;
+}
+
+double quotient(double dnom, double pitch, unsigned* fe)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double p = static_cast<long double>(dnom) * PI;
+    volatile long double q = p / pitch;
+    volatile double r = static_cast<double>(q);
+    *fe = flags();
+    return r;
+}
+
+double circum(std::int64_t ncrest, double pitch, unsigned* fe)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double c = static_cast<long double>(ncrest) * pitch;
+    volatile double r = static_cast<double>(c);
+    *fe = flags();
+    return r;
+}
+
+double diam(std::int64_t ncrest, double pitch, unsigned* fe)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double c = static_cast<long double>(ncrest) * pitch;
+    volatile long double d = c / PI;
+    volatile double r = static_cast<double>(d);
+    *fe = flags();
+    return r;
+}
+
+} // namespace x87
+
+struct input {
+    double dknurl;
+    std::int16_t nteeth;
+    double dnom;
+};
+
+// splitmix64: the same inputs on every run and every platform.
+struct rng {
+    std::uint64_t s;
+    std::uint64_t next()
+    {
+        std::uint64_t z = (s += 0x9E3779B97F4A7C15);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+        return z ^ (z >> 31);
+    }
+    long in(long lo, long hi) { return lo + static_cast<long>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+};
+
+// What a machinist types: a wheel of 0.250 to 1.500 in, 10 to 200 teeth, and a
+// nominal diameter of up to four decimals; half of them a blank that holds a
+// whole number of spacings, to the four decimals typed.
+input realistic(rng& g)
+{
+    input x;
+    x.dknurl = static_cast<double>(g.in(250, 1500)) / 1000;
+    x.nteeth = static_cast<std::int16_t>(g.in(10, 200));
+    if (g.next() & 1)
+        x.dnom = static_cast<double>(g.in(1000, 200000)) / 10000;
+    else {
+        double fit = static_cast<double>(g.in(1, 4000)) * x.dknurl / x.nteeth;
+        x.dnom = static_cast<double>(static_cast<long>(fit * 10000 + 0.5)) / 10000;
+    }
+    return x;
+}
+
+// The four result lines as the program writes them, or where it stops.
+template <class S, class Q, class C, class D>
+std::string lines(const input& x, S spacing, Q quotient, C circum, D diam)
+{
+    char s[256]; // 256: four result lines of doubles below 1e7 and a count
+    unsigned fe[4];
+    double pitch = spacing(x.dknurl, x.nteeth, &fe[0]);
+    double q = quotient(x.dnom, pitch, &fe[1]);
+    std::int64_t n = 0;
+    if (fe[0] || fe[1] || !crests(q, &n))
+        return "stop";
+    double c = circum(n, pitch, &fe[2]);
+    double d = diam(n, pitch, &fe[3]);
+    std::snprintf(s, sizeof s, "%.3f %" PRId64 " %.3f %.3f %u%u", pitch, n, c, d, fe[2], fe[3]);
+    return s;
+}
+
+std::string ours(const input& x) { return lines(x, spacing, quotient, circum, diam); }
+
+long inputs()
+{
+    const char* s = std::getenv("CALC_INPUTS");
+    return s ? std::atol(s) : 100000;
+}
+
+TEST(calc, x87)
+{
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "long double is not the x87 format here";
+    rng g{1};
+    const long n = inputs();
+    for (long i = 0; i < n; ++i) {
+        input x = realistic(g);
+        ASSERT_EQ(ours(x), lines(x, x87::spacing, x87::quotient, x87::circum, x87::diam))
+            << x.dknurl << " " << x.nteeth << " " << x.dnom;
+    }
+}
+
+// FNV-1a over the result lines of a fixed sample: every platform must print these bytes.
+TEST(calc, bytes)
+{
+    rng g{1};
+    std::uint64_t h = 0xCBF29CE484222325;
+    for (long i = 0; i < 100000; ++i)
+        for (char c : ours(realistic(g)) + "\n")
+            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    EXPECT_EQ(h, 0x7FBEE3E1BCC3B4BCu); // as the x87 prints them
+}
+
+} // namespace
