@@ -123,17 +123,20 @@ TEST(ext80, widening)
 // The hardware's own format, where there is one.
 constexpr bool x87 = std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
+// The x87 keeps the 10 bytes of an ext80 in the first 10 of a long double.
+constexpr std::size_t bytes = sizeof(long double) < 10 ? sizeof(long double) : 10;
+
 long double ld(ext80 x)
 {
     long double r = 0;
-    std::memcpy(&r, &x, 10);
+    std::memcpy(&r, &x, bytes);
     return r;
 }
 
 ext80 ext(long double v)
 {
     ext80 x{};
-    std::memcpy(&x, &v, 10);
+    std::memcpy(&x, &v, bytes);
     return x;
 }
 
