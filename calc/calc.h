@@ -31,4 +31,9 @@ double diam(std::int64_t ncrest, double pitch, unsigned* fe);
 // Bright yellow on green, screen cleared, cursor top left; only on a terminal.
 void scrinit();
 
+// The whole dialogue on standard input and output: three questions, four
+// result lines. Returns the exit status: 0, or 1, 129, 131 or 132 after a
+// message on standard error.
+int knurl();
+
 #endif

@@ -110,6 +110,45 @@ TEST(knurl, faults)
     }
 }
 
+// Hostile input, end to end: each question still reads its own line, and
+// nothing that is not finite reaches a result line.
+TEST(knurl, hostile)
+{
+    static const std::string divzero = "\nrun-time error M6103: MATH\n- floating-point error: divide by 0\n";
+    static const std::string overflow = "\nrun-time error M6104: MATH\n- floating-point error: overflow\n";
+    static const struct {
+        const char* name;
+        std::string in;
+        std::string out, err;
+        int status;
+    } rows[] = {
+        {"a 1 MB line keeps the default", std::string(1 << 20, '7') + "\n20\n1\n", screen("0.098", "32", "3.142", "1.000"), "", 0},
+        {"a number of 400 digits is a line too long", "1" + std::string(399, '0') + "\n20\n1\n", screen("0.098", "32", "3.142", "1.000"), "", 0},
+        {"binary bytes", "\xff\xfe\x01\x80\n\x1b[2J\n\x7f\n", screen("0.049", "55", "2.700", "0.859"), "", 0},
+        {"a NUL ends the answer", std::string("0.5\0junk\n\n\n", 11), screen("0.039", "69", "2.710", "0.863"), "", 0},
+        {"a NUL first yields nothing", std::string("\0" "0.5\n\n\n", 7), screen("0.049", "55", "2.700", "0.859"), "", 0},
+        {"CR LF line ends", "0.25\r\n10\r\n0.25\r\n", screen("0.079", "10", "0.785", "0.250"), "", 0},
+        {"end of input inside the last line", "0.25\n10\n0.25", screen("0.079", "10", "0.785", "0.250"), "", 0},
+        {"end of input inside the first line", "0.25", screen("0.020", "139", "2.729", "0.869"), "", 0},
+        {"an exponent beyond the range", "1e999999\n\n\n", head, overflow, 132},
+        {"an exponent below the range reads 0", "1e-999999\n\n\n", head + "Spacing between knurl teeth = 0.000 in\n", divzero, 131},
+        {"a nominal below the range reads 0", "\n\n1e-999999\n", screen("0.049", "0", "0.000", "0.000"), "", 0},
+        {"minus zero for the wheel", "-0\n\n\n", head + "Spacing between knurl teeth = -0.000 in\n", divzero, 131},
+        {"minus zero for the teeth", "\n-0\n\n", head, divzero, 131},
+        {"two signs yield nothing", "+-5\n-+40\n+-1\n", screen("0.049", "55", "2.700", "0.859"), "", 0},
+        {"a tab before a number", "\t0.25\n\t10\n\t0.25\n", screen("0.079", "10", "0.785", "0.250"), "", 0},
+        {"lines of blanks", "   \n \t \n \n", screen("0.049", "55", "2.700", "0.859"), "", 0},
+        {"inf and nan are not numbers; hex reads its leading 0", "inf\nnan\n0x1p3\n", screen("0.049", "0", "0.000", "0.000"), "", 0},
+        {"more lines than questions", "0.25\n10\n0.25\n1\n2\n", screen("0.079", "10", "0.785", "0.250"), "", 0},
+    };
+    for (const auto& r : rows) {
+        run got = knurl(r.in);
+        EXPECT_EQ(got.out, r.out) << r.name;
+        EXPECT_EQ(got.err, r.err) << r.name;
+        EXPECT_EQ(got.status, r.status) << r.name;
+    }
+}
+
 // A count beyond 64 bits is refused, not wrapped.
 TEST(knurl, toomany)
 {
