@@ -39,7 +39,7 @@ parts unpack(ext80 x)
 
 ext80 make(bool neg, unsigned field, std::uint64_t m)
 {
-    return {m, static_cast<std::uint16_t>((neg ? 0x8000u : 0u) | field)};
+    return {m, static_cast<std::uint16_t>((neg ? 0x8000U : 0U) | field)};
 }
 
 ext80 infinity(bool neg) { return make(neg, emax, top); }
@@ -92,10 +92,11 @@ ext80 round(bool neg, int e, std::uint64_t hi, std::uint64_t lo, unsigned* fe)
     // 2. Round on bit 63 of lo, the rest of lo breaking ties.
     bool half = (lo & top) != 0, rest = (lo << 1) != 0;
     if (half && (rest || (hi & 1))) {
-        if (++hi == 0) {
-            hi = top;
+        if (hi == ~std::uint64_t{0}) {
+            hi = top; // the carry out of the significand
             ++field;
-        }
+        } else
+            ++hi;
     }
     // A denormal rounded up to bit 63 is the least normal number.
     if (field == 0 && (hi & top))

@@ -27,13 +27,13 @@ ext80 fromd(double x);
 // n, exactly: 64 bits fit the significand.
 ext80 fromi(std::int64_t n);
 
-// a * b, rounded once; 0 * inf is invalid, a result beyond the range overflows.
-ext80 mul(ext80 a, ext80 b, unsigned* fe);
+// x * y, rounded once; 0 * inf is invalid, a result beyond the range overflows.
+ext80 mul(ext80 x, ext80 y, unsigned* fe);
 
-// a / b, rounded once; 0 / 0 and inf / inf are invalid, finite / 0 divides by zero.
-ext80 div(ext80 a, ext80 b, unsigned* fe);
+// x / y, rounded once; 0 / 0 and inf / inf are invalid, finite / 0 divides by zero.
+ext80 div(ext80 x, ext80 y, unsigned* fe);
 
-// a rounded once to double, denormals included; beyond the double range it overflows.
-double tod(ext80 a, unsigned* fe);
+// x rounded once to double, denormals included; beyond the double range it overflows.
+double tod(ext80 x, unsigned* fe);
 
 #endif

@@ -58,8 +58,11 @@ static val dflt(int t, double def)
         v.d = def;
     else if (std::isnan(def))
         setint(&v, t, 0);
-    else
-        setint(&v, t, def <= types[t].lo ? types[t].lo : def >= types[t].hi ? types[t].hi : static_cast<std::int64_t>(def));
+    else {
+        // Every end of these ranges is a whole double.
+        auto lo = static_cast<double>(types[t].lo), hi = static_cast<double>(types[t].hi);
+        setint(&v, t, def <= lo ? types[t].lo : def >= hi ? types[t].hi : static_cast<std::int64_t>(def));
+    }
     return v;
 }
 

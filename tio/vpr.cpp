@@ -24,7 +24,8 @@ static const struct {
 
 static bool agrees(int t, const onecv& cv)
 {
-    bool len = cv.len ? std::strchr(want[t].lens, cv.len) != nullptr : !*want[t].lens;
+    const char* lens = want[t].lens;
+    bool len = cv.len ? std::strchr(lens, cv.len) != nullptr : lens[0] == '\0';
     return len && std::strchr(want[t].letters, cv.letter);
 }
 
