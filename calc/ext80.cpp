@@ -44,8 +44,12 @@ ext80 make(bool neg, unsigned field, std::uint64_t m)
 
 ext80 infinity(bool neg) { return make(neg, emax, top); }
 
-// The default NaN of an invalid operation: negative, quiet, no payload.
-ext80 indefinite() { return make(true, emax, top | top >> 1); }
+// An invalid operation gives the default NaN: negative, quiet, no payload.
+ext80 invalid(unsigned* fe)
+{
+    *fe |= fe_invalid;
+    return make(true, emax, top | top >> 1);
+}
 
 // A NaN operand passes through, made quiet; a signalling one is invalid.
 ext80 quiet(ext80 x, unsigned* fe)
@@ -156,15 +160,11 @@ ext80 mul(ext80 x, ext80 y, unsigned* fe)
     // 1. NaNs, infinities and zeros.
     parts a = unpack(x), b = unpack(y);
     bool neg = a.neg != b.neg;
-    if (a.k == nan)
-        return quiet(x, fe);
-    if (b.k == nan)
-        return quiet(y, fe);
+    if (a.k == nan || b.k == nan)
+        return quiet(a.k == nan ? x : y, fe);
     if (a.k == inf || b.k == inf) {
-        if (a.k == zero || b.k == zero) {
-            *fe |= fe_invalid;
-            return indefinite();
-        }
+        if (a.k == zero || b.k == zero)
+            return invalid(fe);
         return infinity(neg);
     }
     if (a.k == zero || b.k == zero)
@@ -188,24 +188,18 @@ ext80 div(ext80 x, ext80 y, unsigned* fe)
     // 1. NaNs, infinities and zeros.
     parts a = unpack(x), b = unpack(y);
     bool neg = a.neg != b.neg;
-    if (a.k == nan)
-        return quiet(x, fe);
-    if (b.k == nan)
-        return quiet(y, fe);
+    if (a.k == nan || b.k == nan)
+        return quiet(a.k == nan ? x : y, fe);
     if (a.k == inf) {
-        if (b.k == inf) {
-            *fe |= fe_invalid;
-            return indefinite();
-        }
+        if (b.k == inf)
+            return invalid(fe);
         return infinity(neg);
     }
     if (b.k == inf)
         return make(neg, 0, 0);
     if (b.k == zero) {
-        if (a.k == zero) {
-            *fe |= fe_invalid;
-            return indefinite();
-        }
+        if (a.k == zero)
+            return invalid(fe);
         *fe |= fe_divzero;
         return infinity(neg);
     }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rng.h"
+
 #include "calc/calc.h"
 
 namespace {
@@ -69,19 +71,6 @@ struct input {
     double dknurl;
     std::int16_t nteeth;
     double dnom;
-};
-
-// splitmix64: the same inputs on every run and every platform.
-struct rng {
-    std::uint64_t s;
-    std::uint64_t next()
-    {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
-    long in(long lo, long hi) { return lo + static_cast<long>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
 };
 
 // What a machinist types: a wheel of 0.250 to 1.500 in, 10 to 200 teeth, and a

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rng.h"
+
 #include "calc/ext80.h"
 
 namespace {
@@ -145,18 +147,6 @@ unsigned hwflags()
     int f = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     return (f & FE_INVALID ? fe_invalid : 0) | (f & FE_DIVBYZERO ? fe_divzero : 0) | (f & FE_OVERFLOW ? fe_overflow : 0);
 }
-
-// splitmix64: the same operands on every run.
-struct rng {
-    std::uint64_t s;
-    std::uint64_t next()
-    {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
-};
 
 // An operand from every region: zeros, infinities, NaNs, denormals, both ends
 // of the exponent range, the double range's edges, ordinary magnitudes; the
