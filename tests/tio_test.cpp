@@ -251,6 +251,8 @@ TEST(vpr, engineering)
         {"le 3456789012345", 0.0025, "2.5 E-3 3456789012345"},
         // A full format's width, flags and precision do not carry over; its literal text does.
         {"%.2e", 12345.678, "12.345677 E3"}, {"%.2le%%", 12345.678, "12.345678 E3%"}, {"%12.1lE|", 0.5, "500 E-3|"},
+        {"x=%le", 12345.678, "x=12.345678 E3"}, {"%%%le", -0.5, "%-500 E-3"}, {"No. %le", 999.9999999999999, "No. 1,000 E0"},
+        {"d=%lg", 1e20, "d=100 E18"},
         // No exponent in the text: not rewritten, but grouped.
         {"lf", 0.625, "0.625"}, {"lg", 12345.678, "12,345.678"}, {"lf", 1234567.891, "1,234,567.891"},
     };

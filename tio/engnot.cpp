@@ -29,10 +29,10 @@ static void scale(double a, int* ep, M* mp)
     *mp = m;
 }
 
-// "-ddd.ddd E-6" and the trailing text: the mantissa with ndec's decimals, a
-// blank, a capital E and the exponent with no "+" and no leading zeros.
+// "-ddd.ddd E-6" between the format's literal texts: the mantissa with ndec's
+// decimals, a blank, a capital E and the exponent with no "+" and no leading zeros.
 template <class M>
-static void rewrite(char* vt, M v, const char* tail)
+static void rewrite(char* vt, M v, const char* fmt, const onecv& cv)
 {
     // 1. Infinities and NaN have no decimal exponent: they stay as the formatter spelled them.
     if (!std::isfinite(v))
@@ -47,24 +47,26 @@ static void rewrite(char* vt, M v, const char* tail)
     // 3. The sign back on the mantissa.
     m = static_cast<M>(m * (v > 0 ? 1 : v < 0 ? -1 : 0));
 
-    // 4. The engineering format, with the trailing text after the exponent.
+    // 4. The engineering format in place of the conversion: the literal text
+    //    before it stays before the mantissa, the text after it follows the exponent.
     const bool isf = sizeof(M) == sizeof(float);
-    char fmt[28]; // 28: "%.9lf E%-d" (10) and the longest trailing text of a 19-character format (17)
-    int k = std::snprintf(fmt, sizeof fmt, "%%.%d%s E%%-d%s", ndec(&m, isf ? "f" : "lf"), isf ? "f" : "lf", tail);
-    if (k < 0 || k >= static_cast<int>(sizeof fmt))
+    char ef[28]; // 28: "%.9lf E%-d" (10) and the literal texts of a 19-character format (17)
+    int k = std::snprintf(ef, sizeof ef, "%.*s%%.%d%s E%%-d%s", static_cast<int>(cv.at), fmt,
+                          ndec(&m, isf ? "f" : "lf"), isf ? "f" : "lf", fmt + cv.end);
+    if (k < 0 || k >= static_cast<int>(sizeof ef))
         return;
 
     // 5. Built aside, then copied over the value text only when it fits whole.
     char nt[40]; // 40: the value text's own size
-    int n = std::snprintf(nt, sizeof nt, fmt, static_cast<double>(m), e);
+    int n = std::snprintf(nt, sizeof nt, ef, static_cast<double>(m), e);
     if (n >= 0 && n < static_cast<int>(sizeof nt))
         std::memcpy(vt, nt, static_cast<std::size_t>(n) + 1);
 }
 
-void engnot(char* vt, int t, const void* value, const char* tail)
+void engnot(char* vt, int t, const void* value, const char* fmt, const onecv& cv)
 {
     if (t == 8)
-        rewrite(vt, *static_cast<const float*>(value), tail);
+        rewrite(vt, *static_cast<const float*>(value), fmt, cv);
     else
-        rewrite(vt, *static_cast<const double*>(value), tail);
+        rewrite(vt, *static_cast<const double*>(value), fmt, cv);
 }

@@ -18,10 +18,11 @@ struct onecv {
 // with x one of "cdisueEfFgG" and w, p of two digits at most; fills *cv.
 bool fmtone(const char* fmt, onecv* cv);
 
-// Rewrites the value text vt (40 bytes) of a finite nonzero float (t 8) or
-// double (t 9) at value as "-ddd.ddd E-6" followed by tail, a format's literal
-// text; zero shows as "0 E0"; infinities, NaN and a text that would not fit stay as they are.
-void engnot(char* vt, int t, const void* value, const char* tail);
+// Rewrites the value text vt (40 bytes) of the float (t 8) or double (t 9) at
+// value, formatted by fmt with its conversion cv, as "-ddd.ddd E-6" between
+// fmt's literal texts; zero shows as "0 E0"; infinities, NaN and a text that
+// would not fit stay as they are.
+void engnot(char* vt, int t, const void* value, const char* fmt, const onecv& cv);
 
 // Puts commas between the groups of three integer digits of the number that
 // starts s, after its blanks and sign; s lies in a buffer of cap bytes and

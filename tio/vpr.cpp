@@ -94,14 +94,12 @@ void vpr(const char* label, const void* value, const char* spec)
         return;
     }
 
-    // 5. The rewriting stages; after engnot the number starts the text.
-    std::size_t at = cv.lead;
-    if (t >= 8 && std::strpbrk(vt, "eE")) {
-        engnot(vt, t, value, fmt + cv.end);
-        at = 0;
-    }
+    // 5. The rewriting stages; the format's literal text keeps its place
+    //    around the number, so the number starts cv.lead characters in.
+    if (t >= 8 && std::strpbrk(vt, "eE"))
+        engnot(vt, t, value, fmt, cv);
     if (t > 3)
-        grpdig(vt + at, sizeof vt - at);
+        grpdig(vt + cv.lead, sizeof vt - cv.lead);
 
     // 6. Label, text, and the spec's line end when the text lost it.
     if (*label)
