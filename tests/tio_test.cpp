@@ -131,6 +131,12 @@ TEST(ndec, table)
     for (const auto& r : rows)
         EXPECT_EQ(ndec(&r.v, r.spec), r.want) << r.v << " under \"" << r.spec << "\"";
 
+    // Nothing to print, and nothing written, for a spec that names no type.
+    const double x = 1.5;
+    int got = 0;
+    EXPECT_EQ(io("", [&] { got = ndec(&x, "x"); }), "");
+    EXPECT_EQ(got, 10);
+
     // A float reads back as a float.
     static const struct {
         float v;
@@ -221,6 +227,13 @@ TEST(vpr, refuses)
     std::memset(text, 'x', 40);
     text[40] = '\0';
     EXPECT_EQ(io("", [&] { vpr("", text, "s"); }), "vpr ERROR\n");
+    text[39] = '\0';
+    EXPECT_EQ(io("", [&] { vpr("", text, "%.3s"); }), "xxx");
+
+    // A text that does not end within its 40 bytes is not read past them.
+    char unended[40];
+    std::memset(unended, 'x', sizeof unended);
+    EXPECT_EQ(io("", [&] { vpr("", unended, "s"); }), "vpr ERROR\n");
 }
 
 // vpr: exponent forms become engineering notation, then every display of
@@ -471,6 +484,14 @@ TEST(vin, text)
         EXPECT_STREQ(text, r.want);
         EXPECT_EQ(static_cast<unsigned char>(text[40]), 0xAA);
     }
+}
+
+// vin: a text target that does not end within its 40 bytes shows 39 of them and is not read past.
+TEST(vin, unended)
+{
+    char text[40];
+    std::memset(text, 'y', sizeof text);
+    EXPECT_EQ(io("\n", [&] { vin("Name", text, "s", 0, ""); }), "Name [" + std::string(39, 'y') + "] ? ");
 }
 
 // vin: misuse is reported, no line is read and the target keeps its value.

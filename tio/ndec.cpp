@@ -7,11 +7,12 @@
 
 int ndec(const void* value, const char* spec)
 {
-    // 1. The type and the letter; without a floating letter there is nothing to print.
-    int t = cf(spec);
+    // 1. The letter, then the type; without a floating letter there is nothing
+    //    to print, and with one cf always finds a type and writes nothing.
     const char* lp = std::strpbrk(spec, "eEfFgG");
     if (!lp)
         return 10;
+    int t = cf(spec);
     double v = t == 8 ? *static_cast<const float*>(value) : *static_cast<const double*>(value);
 
     // 2. The first precision whose text reads back within the tolerance.

@@ -105,7 +105,7 @@ void vin(const char* prompt, void* target, const char* spec, double def, const c
     char line[40]; // 40: an answer of 39 characters and the zero
     // 4. A text shows itself and is replaced by an answer that holds a character.
     if (t == 1) {
-        std::printf("%s] ? ", static_cast<const char*>(target));
+        std::printf("%.39s] ? ", static_cast<const char*>(target)); // never past the 40 bytes
         long n = rdline(line, sizeof line);
         if (n > 0 && n < static_cast<long>(sizeof line) && line[0])
             std::memcpy(target, line, std::strlen(line) + 1);

@@ -51,9 +51,9 @@ static void refuse() { std::puts("vpr ERROR"); }
 
 void vpr(const char* label, const void* value, const char* spec)
 {
-    // 1. The type code.
+    // 1. The type code; a text must end within its 40 bytes, or it is not read at all.
     int t = cf(spec);
-    if (t < 0) {
+    if (t < 0 || (t == 1 && !std::memchr(value, '\0', 40))) {
         refuse();
         return;
     }
