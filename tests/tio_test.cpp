@@ -413,7 +413,7 @@ TEST(vin, answers)
         {"f", 1, "", "16777217\n", "P [1] ? ", 16777216},
         // Chars: the first character, a blank included; only the empty line keeps the default.
         {"c", 65, "", "xyz\n", "P [A] ? ", 'x'}, {"c", 65, "", " a\n", "P [A] ? ", ' '},
-        {"c", 65, "", "\n", "P [A] ? ", 'A'},
+        {"c", 65, "", "\n", "P [A] ? ", 'A'}, {"c", 65, "", "\r\n", "P [A] ? ", 'A'}, {"c", 65, "", "\r\r\n", "P [A] ? ", '\r'},
         // A line end in the spec ends the default's screen line.
         {"lf\n", 0.625, "in", "\n", "P [0.625\n in] ? ", 0.625},
         // Units of four characters are the most the closing text holds.
@@ -449,6 +449,8 @@ TEST(vin, lines)
         {"a NUL inside a line", std::string("3\0" "4\n2\n", 6), 3, 2},
         {"a NUL first", std::string("\0" "4\n2\n", 5), 9, 2},
         {"CR LF line ends", "3\r\n2\r\n", 3, 2},
+        {"39 characters before CR LF", "1" + std::string(38, ' ') + "\r\n2\r\n", 1, 2},
+        {"40 characters before CR LF", "1" + std::string(39, ' ') + "\r\n2\r\n", 9, 2},
         {"end of input inside the first line", "3", 3, 9},
         {"end of input from the start", "", 9, 9},
         {"binary bytes", "\xff\xfe\x01\n2\n", 9, 2},
@@ -472,6 +474,7 @@ TEST(vin, text)
         const char* want;
     } rows[] = {
         {"\n", "abc"}, {"", "abc"}, {"   \n", "   "}, {"hello world\n", "hello world"},
+        {"\r\n", "abc"}, {"hello\r\n", "hello"},
         {std::string(39, 'y') + "\n", "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"},
         {std::string(40, 'y') + "\n", "abc"},
     };

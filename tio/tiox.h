@@ -31,7 +31,8 @@ void grpdig(char* s, std::size_t cap);
 
 // Reads one line of standard input into line (cap bytes: cap - 1 characters
 // and the zero, the rest of a longer line consumed and dropped). Returns the
-// line's full length without its line end, or -1 at end of input before any character.
+// line's full length without its line end ("\n" or "\r\n"), or -1 at end of
+// input before any character.
 long rdline(char* line, std::size_t cap);
 
 // Scans a decimal integer "[ws][+-]ddd" at the start of s into *v, held to lo..hi.
