@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hwflags.h"
 #include "rng.h"
 
 #include "calc/calc.h"
@@ -20,19 +21,13 @@ namespace {
 // The calculation as the x87 does it in hardware, for comparison only.
 namespace x87 {
 
-unsigned flags()
-{
-    int f = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return (f & FE_INVALID ? fe_invalid : 0) | (f & FE_DIVBYZERO ? fe_divzero : 0) | (f & FE_OVERFLOW ? fe_overflow : 0);
-}
-
 double spacing(double dknurl, std::int16_t nteeth, unsigned* fe)
 {
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double p = static_cast<long double>(dknurl) * PI;
     volatile long double q = p / nteeth;
     volatile double r = static_cast<double>(q);
-    *fe = flags();
+    *fe = hwflags();
     return r;
 }
 
@@ -42,7 +37,7 @@ double quotient(double dnom, double pitch, unsigned* fe)
     volatile long double p = static_cast<long double>(dnom) * PI;
     volatile long double q = p / pitch;
     volatile double r = static_cast<double>(q);
-    *fe = flags();
+    *fe = hwflags();
     return r;
 }
 
@@ -51,7 +46,7 @@ double circum(std::int64_t ncrest, double pitch, unsigned* fe)
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double c = static_cast<long double>(ncrest) * pitch;
     volatile double r = static_cast<double>(c);
-    *fe = flags();
+    *fe = hwflags();
     return r;
 }
 
@@ -61,7 +56,7 @@ double diam(std::int64_t ncrest, double pitch, unsigned* fe)
     volatile long double c = static_cast<long double>(ncrest) * pitch;
     volatile long double d = c / PI;
     volatile double r = static_cast<double>(d);
-    *fe = flags();
+    *fe = hwflags();
     return r;
 }
 

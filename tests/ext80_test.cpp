@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hwflags.h"
 #include "rng.h"
 
 #include "calc/ext80.h"
@@ -140,12 +141,6 @@ ext80 ext(long double v)
     ext80 x{};
     std::memcpy(&x, &v, bytes);
     return x;
-}
-
-unsigned hwflags()
-{
-    int f = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return (f & FE_INVALID ? fe_invalid : 0) | (f & FE_DIVBYZERO ? fe_divzero : 0) | (f & FE_OVERFLOW ? fe_overflow : 0);
 }
 
 // An operand from every region: zeros, infinities, NaNs, denormals, both ends
