@@ -9,15 +9,15 @@ static unsigned in(double x) { return std::isfinite(x) ? 0 : fe_overflow; }
 double spacing(double dknurl, std::int16_t nteeth, unsigned* fe)
 {
     *fe = in(dknurl);
-    ext80 p = mul(fromd(dknurl), fromd(PI), fe);
+    ext80 p = mul(fromd(dknurl, fe), fromd(PI, fe), fe);
     return tod(div(p, fromi(nteeth), fe), fe);
 }
 
 double quotient(double dnom, double pitch, unsigned* fe)
 {
     *fe = in(dnom);
-    ext80 p = mul(fromd(dnom), fromd(PI), fe);
-    return tod(div(p, fromd(pitch), fe), fe);
+    ext80 p = mul(fromd(dnom, fe), fromd(PI, fe), fe);
+    return tod(div(p, fromd(pitch, fe), fe), fe);
 }
 
 bool crests(double q, std::int64_t* n)
@@ -35,12 +35,12 @@ bool crests(double q, std::int64_t* n)
 double circum(std::int64_t ncrest, double pitch, unsigned* fe)
 {
     *fe = 0;
-    return tod(mul(fromi(ncrest), fromd(pitch), fe), fe);
+    return tod(mul(fromi(ncrest), fromd(pitch, fe), fe), fe);
 }
 
 double diam(std::int64_t ncrest, double pitch, unsigned* fe)
 {
     *fe = 0;
-    ext80 c = mul(fromi(ncrest), fromd(pitch), fe);
-    return tod(div(c, fromd(PI), fe), fe);
+    ext80 c = mul(fromi(ncrest), fromd(pitch, fe), fe);
+    return tod(div(c, fromd(PI, fe), fe), fe);
 }

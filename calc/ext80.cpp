@@ -126,7 +126,7 @@ void mul64(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& l
 
 } // namespace
 
-ext80 fromd(double x)
+ext80 fromd(double x, unsigned* fe)
 {
     std::uint64_t b;
     std::memcpy(&b, &x, sizeof b);
@@ -134,7 +134,7 @@ ext80 fromd(double x)
     unsigned field = static_cast<unsigned>(b >> 52) & 0x7FF;
     std::uint64_t f = b & ((std::uint64_t{1} << 52) - 1);
     if (field == 0x7FF)
-        return make(neg, emax, top | f << 11);
+        return f ? quiet(make(neg, emax, top | f << 11), fe) : infinity(neg);
     if (field == 0) {
         if (f == 0)
             return make(neg, 0, 0);

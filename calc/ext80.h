@@ -21,8 +21,8 @@ struct ext80 {
     std::uint16_t se; // sign and biased exponent
 };
 
-// x, exactly: every double is an ext80.
-ext80 fromd(double x);
+// x, exactly: every double is an ext80; a signalling NaN is made quiet, and is invalid.
+ext80 fromd(double x, unsigned* fe);
 
 // n, exactly: 64 bits fit the significand.
 ext80 fromi(std::int64_t n);

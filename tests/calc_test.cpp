@@ -2,6 +2,7 @@
 // long double gives, and the same bytes on every platform.
 #include <cfenv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,19 @@ double diam(std::int64_t ncrest, double pitch, unsigned* fe)
     return r;
 }
 
+// The whole-number rule, apart from the program's own: held in the x87's
+// 64-bit significand, which every count in range fits.
+bool crests(double q, std::int64_t* n)
+{
+    long double w = std::round(static_cast<long double>(q));
+    if (std::fabs(q - static_cast<double>(w)) > 1e-9 * std::fabs(static_cast<double>(w)))
+        w = std::floor(static_cast<long double>(q));
+    if (std::isnan(w) || w < -0x1p63L || w >= 0x1p63L)
+        return false;
+    *n = static_cast<std::int64_t>(w);
+    return true;
+}
+
 } // namespace x87
 
 struct input {
@@ -86,8 +100,8 @@ input realistic(rng& g)
 }
 
 // The four result lines as the program writes them, or where it stops.
-template <class S, class Q, class C, class D>
-std::string lines(const input& x, S spacing, Q quotient, C circum, D diam)
+template <class S, class Q, class N, class C, class D>
+std::string lines(const input& x, S spacing, Q quotient, N crests, C circum, D diam)
 {
     char s[256]; // 256: four result lines of doubles below 1e7 and a count
     unsigned fe[4];
@@ -102,7 +116,7 @@ std::string lines(const input& x, S spacing, Q quotient, C circum, D diam)
     return s;
 }
 
-std::string ours(const input& x) { return lines(x, spacing, quotient, circum, diam); }
+std::string ours(const input& x) { return lines(x, spacing, quotient, crests, circum, diam); }
 
 long inputs()
 {
@@ -118,8 +132,31 @@ TEST(calc, x87)
     const long n = inputs();
     for (long i = 0; i < n; ++i) {
         input x = realistic(g);
-        ASSERT_EQ(ours(x), lines(x, x87::spacing, x87::quotient, x87::circum, x87::diam))
+        ASSERT_EQ(ours(x), lines(x, x87::spacing, x87::quotient, x87::crests, x87::circum, x87::diam))
             << x.dknurl << " " << x.nteeth << " " << x.dnom;
+    }
+}
+
+// The whole-number rule at its edges and at the ends of the 64-bit range.
+TEST(calc, crests)
+{
+    static const struct {
+        double q;
+        bool ok;
+        std::int64_t n;
+    } rows[] = {
+        // Floored, toward minus infinity.
+        {55.68, true, 55}, {-55.68, true, -56}, {0.0, true, 0}, {-0.0, true, 0},
+        // Within a relative 1e-9 of a whole number: that number, from either side.
+        {10.999999999999998, true, 11}, {11.000000001, true, 11}, {10.99999998, true, 10}, {-10.999999999999998, true, -11},
+        // The 64-bit range: -2^63 is still a count, 2^63 is not.
+        {-9223372036854775808.0, true, INT64_MIN}, {9223372036854774784.0, true, 9223372036854774784},
+        {9223372036854775808.0, false, 0}, {-1e300, false, 0}, {std::numeric_limits<double>::quiet_NaN(), false, 0},
+    };
+    for (const auto& r : rows) {
+        std::int64_t n = 12345;
+        EXPECT_EQ(crests(r.q, &n), r.ok) << r.q;
+        EXPECT_EQ(n, r.ok ? r.n : 12345) << r.q;
     }
 }
 

@@ -58,6 +58,21 @@ TEST(ext80, golden)
         {'/', {0xFFFFFFFFFFFFFFFF, 0x3FFF}, {0x8000000000000001, 0x3FFF}, {0xFFFFFFFFFFFFFFFD, 0x3FFF}, 0},
         {'/', {0x0000000000000001, 0x0000}, {0xFFFFFFFFFFFFFFFF, 0x7FFE}, {0x0000000000000000, 0x0000}, 0},
         {'/', {0xFFFFFFFFFFFFFFFF, 0x7FFE}, {0x0000000000000001, 0x0000}, {0x8000000000000000, 0x7FFF}, 4},
+        // A signalling NaN is made quiet with its payload and sign, and is invalid.
+        {'*', {0x8000000000001234, 0x7FFF}, {0x8000000000000000, 0x3FFF}, {0xC000000000001234, 0x7FFF}, 1},
+        {'*', {0x8000000000000000, 0x3FFF}, {0xA000000000000001, 0xFFFF}, {0xE000000000000001, 0xFFFF}, 1},
+        {'/', {0x8000000000001234, 0x7FFF}, {0x8000000000000000, 0x3FFF}, {0xC000000000001234, 0x7FFF}, 1},
+        {'/', {0x8000000000000000, 0x3FFF}, {0xA000000000000001, 0xFFFF}, {0xE000000000000001, 0xFFFF}, 1},
+        // A product that rounds up into the next binade, at 1 and at the least normal exponent,
+        // and a denormal product that rounds up to the least normal number.
+        {'*', {0xFFFFFFFD2023E3CA, 0x3FFF}, {0x800000016FEE0E1F, 0x3FFF}, {0x8000000000000000, 0x4000}, 0},
+        {'*', {0xFFFFFFFD2023E3CA, 0x0001}, {0x800000016FEE0E1F, 0x3FFF}, {0x8000000000000000, 0x0002}, 0},
+        {'*', {0xFFFFFFFD2023E3CA, 0x0001}, {0x800000016FEE0E1F, 0x3FFE}, {0x8000000000000000, 0x0001}, 0},
+        // Products whose middle 32-bit words carry: the 128 bits must be exact there.
+        {'*', {0xFFFFFFFFFFFFFFFF, 0x3FFF}, {0xFFFFFFFFFFFFFFFF, 0x3FFF}, {0xFFFFFFFFFFFFFFFE, 0x4000}, 0},
+        {'*', {0xFFFFFFFF80000001, 0x3FFF}, {0xFFFFFFFF7FFFFFFF, 0x3FFF}, {0xFFFFFFFF00000000, 0x4000}, 0},
+        {'*', {0x80000000FFFFFFFF, 0x3FFF}, {0xFFFFFFFF00000001, 0x3FFF}, {0x800000007FFFFFFF, 0x4000}, 0},
+        {'*', {0xC0000000FFFFFFFF, 0x3FFF}, {0xAAAAAAAAFFFFFFFF, 0x3FFF}, {0x80000000EAAAAAAA, 0x4000}, 0},
     };
     for (const auto& r : rows) {
         unsigned fe = 0;
@@ -107,7 +122,7 @@ TEST(ext80, widening)
                                 0x1p-1022, 0x1.fffffffffffffp+1023, std::numeric_limits<double>::infinity()};
     for (double d : ds) {
         unsigned fe = 0;
-        double back = tod(fromd(d), &fe);
+        double back = tod(fromd(d, &fe), &fe);
         EXPECT_EQ(std::memcmp(&back, &d, sizeof d), 0) << d;
         EXPECT_EQ(fe, 0u) << d;
     }
@@ -120,7 +135,25 @@ TEST(ext80, widening)
         EXPECT_EQ(mag, n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n)) << n;
         EXPECT_EQ((x.se >> 15) != 0, n < 0) << n;
     }
-    EXPECT_TRUE(same(fromd(40.0), fromi(40)));
+    unsigned fe = 0;
+    EXPECT_TRUE(same(fromd(40.0, &fe), fromi(40)));
+
+    // A signalling NaN widens quiet, its payload kept, and is invalid; a quiet one passes.
+    static const struct {
+        std::uint64_t d;
+        ext80 want;
+        unsigned fe;
+    } nans[] = {
+        {0x7FF0000000001234, {0xC00000000091A000, 0x7FFF}, 1},
+        {0xFFF8000000000001, {0xC000000000000800, 0xFFFF}, 0},
+    };
+    for (const auto& r : nans) {
+        double d;
+        std::memcpy(&d, &r.d, sizeof d);
+        fe = 0;
+        EXPECT_TRUE(same(fromd(d, &fe), r.want)) << std::hex << r.d;
+        EXPECT_EQ(fe, r.fe) << std::hex << r.d;
+    }
 }
 
 // The hardware's own format, where there is one.
@@ -218,9 +251,14 @@ TEST(ext80, x87)
         std::uint64_t u = g.next();
         double d;
         std::memcpy(&d, &u, sizeof d);
-        if (!std::isnan(d)) {
-            ASSERT_TRUE(same(fromd(d), ext(static_cast<long double>(d)))) << d;
-        }
+        unsigned fe = 0;
+        ext80 got = fromd(d, &fe);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        volatile double vd = d;
+        volatile long double w = vd;
+        unsigned hw = hwflags();
+        ASSERT_TRUE(same(got, ext(w))) << std::hex << u;
+        ASSERT_EQ(fe, hw) << std::hex << u;
         auto k = static_cast<std::int64_t>(u >> (u % 64));
         ASSERT_TRUE(same(fromi(k), ext(static_cast<long double>(k)))) << k;
     }

@@ -1,9 +1,16 @@
 // The whole program, run with piped answers; its output compared byte for byte.
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <numbers>
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "calc/calc.h"
 #include "capture.h"
@@ -26,11 +33,14 @@ std::string screen(const char* pitch, const char* ncrest, const char* circ, cons
 
 run knurl(const std::string& in) { return exec(KNURL, in); }
 
+// The program's pi is the 13-decimal figure, 16 units in the last place above double pi.
 TEST(knurl, pi)
 {
-    std::uint64_t bits;
-    std::memcpy(&bits, &PI, sizeof bits);
-    EXPECT_EQ(bits, 0x400921FB54442D28u);
+    EXPECT_EQ(PI, std::strtod("3.1415926535898", nullptr));
+    double p = std::numbers::pi;
+    for (int i = 0; i < 16; ++i)
+        p = std::nextafter(p, 4.0);
+    EXPECT_EQ(PI, p);
 }
 
 TEST(knurl, results)
@@ -147,6 +157,50 @@ TEST(knurl, hostile)
         EXPECT_EQ(got.err, r.err) << r.name;
         EXPECT_EQ(got.status, r.status) << r.name;
     }
+}
+
+// Reads fd until it holds want or ends, waiting at most 60 s in all.
+std::string await(int fd, const std::string& want)
+{
+    std::string got;
+    pollfd p{fd, POLLIN, 0};
+    for (int waited = 0; got.find(want) == std::string::npos && waited < 600; ++waited) {
+        if (poll(&p, 1, 100) <= 0)
+            continue;
+        char buf[256]; // 256: any size will do; the loop reads until want
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        got.append(buf, static_cast<std::size_t>(n));
+    }
+    return got;
+}
+
+// On pipes both ways, the first question is out before the program waits for
+// its answer: a conversation, not a batch.
+TEST(knurl, converses)
+{
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0), dup2(out[1], 1);
+        close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+        execl(KNURL, KNURL, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(in[0]), close(out[1]);
+    std::string first = await(out[0], "Diameter of knurl wheel [0.625 in] ? ");
+    EXPECT_EQ(first, head.substr(0, head.find("Number")));
+    ASSERT_EQ(write(in[1], "\n\n\n", 3), 3);
+    close(in[1]);
+    std::string rest = await(out[0], "\xff"); // everything, to the end
+    close(out[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    EXPECT_EQ(first + rest, screen("0.049", "55", "2.700", "0.859"));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
 }
 
 // A count beyond 64 bits is refused, not wrapped.

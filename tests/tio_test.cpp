@@ -121,6 +121,7 @@ TEST(ndec, table)
         {4e-10, "lf", 0}, {1e-9, "lf", 9},
         // e and g count significant digits.
         {3.1415926535898, "lf", 9}, {3.1415926535898, "lg", 10}, {12345.678, "le", 7}, {1.5, "lE", 1},
+        {12345678901.5, "le", 10},
         // The largest magnitudes print whole under f.
         {1e100, "lf", 0}, {-1.7976931348623157e308, "lf", 0},
         // Not finite: the difference is not a number or zero at once.
@@ -172,6 +173,13 @@ TEST(vpr, shows)
         // Full formats are used as written; "%%" prints one "%".
         {"", "%8.2lf", 3.14159, "    3.14"}, {"", "%d%%", 50, "50%"}, {"", "n=%d", 7, "n=7"},
         {"", "%.2Lf", 3.14159, "3.14"}, {"", "%Ld", -7, "-7"}, {"", "%Lu", 7, "7"}, {"", "%c!", 66, "B!"},
+        // Any conversion that takes the argument the code hands over, whatever its letter:
+        // units whose letters change the code, and a char shown as its number.
+        {"", "%.2f lb", 1.5, "1.50 lb"}, {"", "%.1f ml", 1.5, "1.5 ml"}, {"", "%d hr", 5, "5 hr"},
+        {"", "%d c", 65, "65 c"}, {"", "hdu", 57506, "-8030u"}, {"", "%hu", -300, "65236"}, {"", "%i", 7, "7"},
+        // Widths and precisions of any length, when the text fits.
+        {"", "%.100lg", 1.5, "1.5"}, {"", "%.999999999999999lg", 1.5, "1.5"}, {"", "%.000d", 5, "5"},
+        {"", "%0039d", 5, "000000000000000000000000000000000000005"}, {"", "%.0d", 0, ""},
         // Infinities and NaN as the formatter spells them.
         {"", "lf", inf, "inf"}, {"", "lf", -inf, "-inf"}, {"", "lF", qnan, "NAN"},
         // A full value text of 39 characters is still shown.
@@ -183,6 +191,8 @@ TEST(vpr, shows)
     char text[48] = "abc";
     EXPECT_EQ(io("", [&] { vpr("name", text, "s"); }), "name = abc");
     EXPECT_EQ(io("", [&] { vpr("", text, "[%5s]"); }), "[  abc]");
+    EXPECT_EQ(io("", [&] { vpr("", text, "%.100s"); }), "abc");
+    EXPECT_EQ(io("", [&] { vpr("", text, "%.040s"); }), "abc");
     std::memset(text, 'x', 39);
     text[39] = '\0';
     EXPECT_EQ(io("", [&] { vpr("", text, "s"); }), std::string(39, 'x'));
@@ -205,8 +215,13 @@ TEST(vpr, refuses)
         {"%lf c", 1, "vpr ERROR\n"}, {"%d ft", 1, "vpr ERROR\n"}, {"%ls", 1, "vpr ERROR\n"}, {"%lc", 65, "vpr ERROR\n"},
         {"%hf", 1, "vpr ERROR\n"}, {"%hlf", 1, "vpr ERROR\n"}, {"%d%", 1, "vpr ERROR\n"}, {"%xd", 1, "vpr ERROR\n"},
         {"%lf%lf", 1, "vpr ERROR\n"}, {"%d%s", 1, "vpr ERROR\n"},
-        // Widths and precisions of three digits never fit a value text.
-        {"%100d", 1, "vpr ERROR\n"}, {"%.100lf", 1, "vpr ERROR\n"},
+        // A conversion that takes another argument than the code hands over.
+        {"du", 1, "vpr ERROR\n"}, {"ldu", 1, "vpr ERROR\n"}, {"%5.1f lbs", 1, "vpr ERROR\n"},
+        {"%hc", 65, "vpr ERROR\n"}, {"%hs", 1, "vpr ERROR\n"}, {"%lu hd", 1, "vpr ERROR\n"},
+        // Widths of 40 or more and precisions that cannot fit, refused without printing them.
+        {"%100d", 1, "vpr ERROR\n"}, {"%.100lf", 1, "vpr ERROR\n"}, {"%2000000000d", 1, "vpr ERROR\n"},
+        {"%.999999999lf", 1, "vpr ERROR\n"}, {"%99999999999999999d", 1, "vpr ERROR\n"}, {"%.100lg", 0.1, "vpr ERROR\n"},
+        {"%.40d", 1, "vpr ERROR\n"}, {"%#.999lg", 1.5, "vpr ERROR\n"},
         // Formats beyond 19 characters; an automatic format beyond 19 characters.
         {"%d =================", 1, "vpr ERROR\n"}, {"d 34567890123456789", 1, "vpr ERROR\n"},
         {"lf 34567890123456", 0.625, "vpr ERROR\n"}, {"f 345678901234567", 0.625, "vpr ERROR\n"},
@@ -303,6 +318,7 @@ TEST(vpr, grouping)
         // Only the number's own digits: not a unit's, not literal text's.
         {"d mm2", 1234, "1,234 mm2"}, {"d mm2", 12, "12 mm2"}, {"No. %d", 1234, "No. 1,234"},
         {"v1.2=%d", 1234, "v1.2=1,234"}, {"%d.5", 12345, "12,345.5"}, {"lf in.", 1234.5, "1,234.5 in."},
+        {"%d2", 1234, "1,2342"}, {"d45", 123, "12345"}, {"d45", 1234, "1,23445"}, {"%.0lf000", 1234, "1,234000"},
         {"lf", 12345678901234.5, "12,345,678,901,234.5"}, {"f", 1234.5, "1,234.5"},
         // Every comma or none: a text that would outgrow 39 characters stays whole.
         {"%38d", 1234, "                                  1,234"}, {"%39d", 1234, "                                   1234"},
@@ -327,7 +343,7 @@ TEST(grpdig, room)
         char s[48];
         std::memset(s, '#', sizeof s);
         std::strcpy(s, r.text);
-        grpdig(s, r.cap);
+        grpdig(s, std::strlen(s), r.cap);
         EXPECT_STREQ(s, r.want) << "\"" << r.text << "\" in " << r.cap;
         for (std::size_t i = r.cap; i < sizeof s; ++i)
             EXPECT_EQ(s[i], '#') << "\"" << r.text << "\" wrote past " << r.cap;
@@ -391,10 +407,14 @@ TEST(vin, answers)
         {"d", 40, "", "0x10\n", "P [40] ? ", 0},
         // Integers beyond the target's range are held at its ends, never wrapped.
         {"d", 40, "", "99999\n", "P [40] ? ", 32767}, {"d", 40, "", "-99999\n", "P [40] ? ", -32768},
-        {"hu", 1, "", "-5\n", "P [1] ? ", 0}, {"u", 1, "", "70000\n", "P [1] ? ", 65535},
+        {"hu", 1, "", "-5\n", "P [1] ? ", 0}, {"u", 1, "", "70000\n", "P [1] ? ", 65535}, {"u", 1, "", "-5\n", "P [1] ? ", 0},
+        {"d", -99999, "", "\n", "P [-32,768] ? ", -32768},
         {"ld", 1, "", "-3000000000\n", "P [1] ? ", -2147483648.0},
         {"lu", 1, "", "123456789012345678901234567890\n", "P [1] ? ", 4294967295.0},
         {"hd", 1, "", "32767\n", "P [1] ? ", 32767}, {"ld", 1, "", "2147483647\n", "P [1] ? ", 2147483647},
+        // An answer of exactly 39 characters is read whole.
+        {"d", 40, "", "000000000000000000000000000000000000042\n", "P [40] ? ", 42},
+        {"lf", 1, "", "0.0000000000000000000000000000000000025\n", "P [1] ? ", 2.5e-36},
         // Doubles: the forms a number takes, and only those.
         {"lf", 1, "", "1.5e3\n", "P [1] ? ", 1500}, {"lf", 1, "", "1.5E3\n", "P [1] ? ", 1500},
         {"lf", 1, "", "2.\n", "P [1] ? ", 2}, {"lf", 1, "", ".5\n", "P [1] ? ", 0.5},
@@ -413,7 +433,7 @@ TEST(vin, answers)
         {"f", 1, "", "16777217\n", "P [1] ? ", 16777216},
         // Chars: the first character, a blank included; only the empty line keeps the default.
         {"c", 65, "", "xyz\n", "P [A] ? ", 'x'}, {"c", 65, "", " a\n", "P [A] ? ", ' '},
-        {"c", 65, "", "\n", "P [A] ? ", 'A'}, {"c", 65, "", "\r\n", "P [A] ? ", 'A'}, {"c", 65, "", "\r\r\n", "P [A] ? ", '\r'},
+        {"c", 65, "", "\n", "P [A] ? ", 'A'}, {"c", 65, "", "\r\n", "P [A] ? ", 'A'}, {"c", 65, "", "\t\n", "P [A] ? ", '\t'}, {"c", 65, "", "\r\r\n", "P [A] ? ", '\r'},
         // A line end in the spec ends the default's screen line.
         {"lf\n", 0.625, "in", "\n", "P [0.625\n in] ? ", 0.625},
         // Units of four characters are the most the closing text holds.
@@ -473,7 +493,7 @@ TEST(vin, text)
         std::string in;
         const char* want;
     } rows[] = {
-        {"\n", "abc"}, {"", "abc"}, {"   \n", "   "}, {"hello world\n", "hello world"},
+        {"\n", "abc"}, {"", "abc"}, {"   \n", "   "}, {"hello world\n", "hello world"}, {"x\n", "x"},
         {"\r\n", "abc"}, {"hello\r\n", "hello"},
         {std::string(39, 'y') + "\n", "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"},
         {std::string(40, 'y') + "\n", "abc"},

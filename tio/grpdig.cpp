@@ -3,14 +3,19 @@
 #include "tio/tiox.h"
 
 // "   -1234567.891 mm" -> "   -1,234,567.891 mm"
-void grpdig(char* s, std::size_t cap)
+void grpdig(char* s, std::size_t n, std::size_t cap)
 {
     // 1. The number's integer digits: after any blanks and one sign, up to
-    //    the first character that is not a digit (a point, a blank, a letter).
+    //    the first character that is not a digit (a point, a blank, a letter)
+    //    or the end of the number, whatever text follows it.
     std::size_t i = std::strspn(s, " ");
-    if (s[i] == '-' || s[i] == '+')
+    if (i > n)
+        i = n;
+    if (i < n && (s[i] == '-' || s[i] == '+'))
         ++i;
     std::size_t k = std::strspn(s + i, "0123456789");
+    if (k > n - i)
+        k = n - i;
 
     // 2. One comma before each full group of three counted back from the last
     //    digit; every comma goes in, or none when the text would outgrow cap.
@@ -24,9 +29,9 @@ void grpdig(char* s, std::size_t cap)
     std::size_t end = i + k;
     std::memmove(s + end + commas, s + end, len - end + 1);
     std::size_t to = end + commas;
-    for (std::size_t n = 0; n < k; ++n) {
-        if (n && n % 3 == 0)
+    for (std::size_t d = 0; d < k; ++d) {
+        if (d && d % 3 == 0)
             s[--to] = ',';
-        s[--to] = s[end - 1 - n];
+        s[--to] = s[end - 1 - d];
     }
 }

@@ -31,8 +31,10 @@ int ndec(const void* value, const char* spec);
 // Writes label and " = " (when label is not empty), then *value shown under
 // spec: a bare float spec gets ndec's decimals, exponent forms become
 // engineering notation ("12.345678 E3"), codes 4 to 9 get commas
-// ("1,234,567.891"). A spec whose format is not exactly one conversion of its
-// type (19 characters at most) or a text over 39 characters gives "vpr ERROR".
+// ("1,234,567.891"). A spec whose format (19 characters at most) is not
+// exactly one conversion taking the argument its code hands over (int for
+// codes 0 and 2 to 4, unsigned 5, long 6, unsigned long 7, double 8 and 9,
+// the text 1), or a text over 39 characters, gives "vpr ERROR".
 void vpr(const char* label, const void* value, const char* spec);
 
 // Asks "prompt [default units] ? ", reads one line, stores what it yields in

@@ -10,13 +10,16 @@ struct onecv {
     std::size_t at;   // index of its "%"
     std::size_t end;  // index just past its letter: the literal text that follows starts here
     std::size_t lead; // characters the literal text before it prints ("%%" prints one)
-    char len;         // length modifier 'h', 'l' or 'L'; 0 for none
+    std::size_t trail; // characters the literal text after it prints
+    char len;         // length modifier 'h' or 'l'; 0 for none
     char letter;      // conversion letter, one of "cdisueEfFgG"
 };
 
-// True when fmt is literal text, "%%" and exactly one conversion "%[-+ #0][w][.p][hlL]x"
-// with x one of "cdisueEfFgG" and w, p of two digits at most; fills *cv.
-bool fmtone(const char* fmt, onecv* cv);
+// True when fmt (19 characters at most) is literal text, "%%" and exactly one
+// conversion "%[-+ #0][w][.p][hlL]x", x one of "cdisueEfFgG", w below 40; fills
+// *cv. Rewrites fmt in place, never longer, to print the same: w and p lose
+// their leading zeros, p is held at 800, "L" becomes "l".
+bool fmtone(char* fmt, onecv* cv);
 
 // Rewrites the value text vt (40 bytes) of the float (t 8) or double (t 9) at
 // value, formatted by fmt with its conversion cv, as "-ddd.ddd E-6" between
@@ -25,9 +28,9 @@ bool fmtone(const char* fmt, onecv* cv);
 void engnot(char* vt, int t, const void* value, const char* fmt, const onecv& cv);
 
 // Puts commas between the groups of three integer digits of the number that
-// starts s, after its blanks and sign; s lies in a buffer of cap bytes and
-// takes either every comma or none.
-void grpdig(char* s, std::size_t cap);
+// the n characters at s hold, after its blanks and sign; s lies in a buffer of
+// cap bytes and takes either every comma or none.
+void grpdig(char* s, std::size_t n, std::size_t cap);
 
 // Reads one line of standard input into line (cap bytes: cap - 1 characters
 // and the zero, the rest of a longer line consumed and dropped). Returns the

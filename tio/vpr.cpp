@@ -4,29 +4,28 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
-// What each type code's one conversion must be: its letters and the length
-// modifiers it may carry ("" for none).
+// The argument the formatter is handed, and the one a conversion takes.
+enum arg : unsigned char { none, anint, auint, along, aulong, adouble, atext };
+
+// What each type code hands over: 0 and 2 widened with their sign, 3 without.
+static const arg hands[10] = {anint, atext, anint, anint, anint, auint, along, aulong, adouble, adouble};
+
+// What each conversion takes, by its length modifier and letter; nothing else is shown.
 static const struct {
+    char len;
     const char* letters;
-    const char* lens;
-} want[10] = {
-    {"c", ""},          // 0 char
-    {"s", ""},          // 1 text
-    {"di", "h"},        // 2 short
-    {"u", "h"},         // 3 unsigned short
-    {"di", ""},         // 4 int
-    {"u", ""},          // 5 unsigned int
-    {"di", "lL"},       // 6 long
-    {"u", "lL"},        // 7 unsigned long
-    {"eEfFgG", ""},     // 8 float
-    {"eEfFgG", "lL"},   // 9 double
+    arg takes;
+} convs[] = {
+    {0, "cdi", anint}, {'h', "diu", anint}, {0, "u", auint}, {'l', "di", along},
+    {'l', "u", aulong}, {0, "eEfFgG", adouble}, {'l', "eEfFgG", adouble}, {0, "s", atext},
 };
 
-static bool agrees(int t, const onecv& cv)
+static arg takes(const onecv& cv)
 {
-    const char* lens = want[t].lens;
-    bool len = cv.len ? std::strchr(lens, cv.len) != nullptr : lens[0] == '\0';
-    return len && std::strchr(want[t].letters, cv.letter);
+    for (const auto& c : convs)
+        if (c.len == cv.len && std::strchr(c.letters, cv.letter))
+            return c.takes;
+    return none;
 }
 
 // Formats the caller's variable into vt as the argument its conversion takes,
@@ -38,7 +37,7 @@ static int put(char* vt, std::size_t cap, const char* fmt, int t, const void* v)
     case 1: return std::snprintf(vt, cap, fmt, static_cast<const char*>(v));
     case 2:
     case 4: return std::snprintf(vt, cap, fmt, static_cast<int>(*static_cast<const std::int16_t*>(v)));
-    case 3:
+    case 3: return std::snprintf(vt, cap, fmt, static_cast<int>(*static_cast<const std::uint16_t*>(v)));
     case 5: return std::snprintf(vt, cap, fmt, static_cast<unsigned>(*static_cast<const std::uint16_t*>(v)));
     case 6: return std::snprintf(vt, cap, fmt, static_cast<long>(*static_cast<const std::int32_t*>(v)));
     case 7: return std::snprintf(vt, cap, fmt, static_cast<unsigned long>(*static_cast<const std::uint32_t*>(v)));
@@ -76,17 +75,13 @@ void vpr(const char* label, const void* value, const char* spec)
         }
     }
 
-    // 4. Only one conversion of the code's own type ever reaches the formatter,
-    //    and only a text that fits whole is shown.
+    // 4. Only one conversion, taking the argument the code hands over, ever
+    //    reaches the formatter, and only a text that fits whole is shown.
     onecv cv;
-    if (!fmtone(fmt, &cv) || !agrees(t, cv)) {
+    if (!fmtone(fmt, &cv) || takes(cv) != hands[t]) {
         refuse();
         return;
     }
-    // "L" shows a 32-bit integer or a double exactly as "l" does; the formatter
-    // then takes a long or the double itself, never a long double of some width.
-    if (cv.len == 'L')
-        fmt[cv.end - 2] = 'l';
     char vt[40]; // 40: 39 characters of value text and the zero
     int n = put(vt, sizeof vt, fmt, t, value);
     if (n < 0 || n >= static_cast<int>(sizeof vt)) {
@@ -94,12 +89,13 @@ void vpr(const char* label, const void* value, const char* spec)
         return;
     }
 
-    // 5. The rewriting stages; the format's literal text keeps its place
-    //    around the number, so the number starts cv.lead characters in.
+    // 5. The rewriting stages; the format's literal texts keep their places
+    //    around the number, which starts cv.lead characters in and ends
+    //    cv.trail characters before the end.
     if (t >= 8 && std::strpbrk(vt, "eE"))
         engnot(vt, t, value, fmt, cv);
     if (t > 3)
-        grpdig(vt + cv.lead, sizeof vt - cv.lead);
+        grpdig(vt + cv.lead, std::strlen(vt) - cv.lead - cv.trail, sizeof vt - cv.lead);
 
     // 6. Label, text, and the spec's line end when the text lost it.
     if (*label)
