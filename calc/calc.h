@@ -33,7 +33,11 @@ void scrinit();
 
 // The whole dialogue on standard input and output: three questions, four
 // result lines. Returns the exit status: 0, or 1, 129, 131 or 132 after a
-// message on standard error.
+// message on standard error; 1 when standard input reports a read error.
 int knurl();
+
+// Flushes standard output and returns status, or 1 after "knurl: write error:
+// <reason>" on standard error when any of the output could not be written.
+int closeout(int status);
 
 #endif

@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 #include "calc/calc.h"
 #include "tio/tio.h"
@@ -27,6 +29,18 @@ static int mathstop(unsigned fe)
     return 0;
 }
 
+// A question whose line could not be read for an error, not for the end of
+// input: the defaults would stand for answers that were never seen.
+static bool unread()
+{
+    if (!std::ferror(stdin))
+        return false;
+    int e = errno;
+    std::fflush(stdout);
+    std::fprintf(stderr, "knurl: error reading standard input: %s\n", e ? std::strerror(e) : "unknown error");
+    return true;
+}
+
 int knurl()
 {
     double dknurl, dnom, pitch;
@@ -38,8 +52,14 @@ int knurl()
     scrinit();
     std::puts("WORKPIECE DIAMETER FOR PERFECT KNURLING\n");
     vin("Diameter of knurl wheel", &dknurl, "lf", 0.625, "in");
+    if (unread())
+        return 1;
     vin("Number of teeth on knurl wheel", &nteeth, "d", 40.0, "");
+    if (unread())
+        return 1;
     vin("Nominal diameter of workpiece", &dnom, "lf", 0.87, "in");
+    if (unread())
+        return 1;
 
     // 2. Tooth spacing.
     pitch = spacing(dknurl, nteeth, &fe);

@@ -1,6 +1,4 @@
-#include <cstdlib>
-
 #include "calc/calc.h"
 
-// One pass of the dialogue; exit writes out what is still pending.
-int main() { std::exit(knurl()); }
+// One pass of the dialogue; a write that failed anywhere makes the status 1.
+int main() { return closeout(knurl()); }

@@ -51,16 +51,22 @@ std::string io(const std::string& in, const std::function<void()>& f)
     return output.read();
 }
 
-run exec(const char* path, const std::string& in)
+run exec(const char* path, const std::string& in, const std::vector<std::string>& args, const ends& e)
 {
     tmp input(in), out(""), err("");
+    std::vector<char*> argv{const_cast<char*>(path)};
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        int i = open(input.path.c_str(), O_RDONLY);
-        int o = open(out.path.c_str(), O_WRONLY | O_TRUNC);
-        int e = open(err.path.c_str(), O_WRONLY | O_TRUNC);
-        dup2(i, 0), dup2(o, 1), dup2(e, 2);
-        execl(path, path, static_cast<char*>(nullptr));
+        int i = open(e.in ? e.in : input.path.c_str(), O_RDONLY);
+        int o = open(e.out ? e.out : out.path.c_str(), O_WRONLY | (e.out ? 0 : O_TRUNC));
+        int r = open(err.path.c_str(), O_WRONLY | O_TRUNC);
+        dup2(i, 0), dup2(o, 1), dup2(r, 2);
+        if (e.closeout)
+            close(1);
+        execv(path, argv.data());
         _exit(127);
     }
     int st = 0;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Runs f with standard input reading `in`; returns what f wrote to standard output.
 std::string io(const std::string& in, const std::function<void()>& f);
@@ -14,7 +15,15 @@ struct run {
     int status;
 };
 
-// Runs the program at path with standard input reading `in`.
-run exec(const char* path, const std::string& in);
+// Other ends for a run's standard streams than the files that hold `in` and
+// catch the output: a path to open instead (a directory, /dev/full), or closed.
+struct ends {
+    const char* in = nullptr;
+    const char* out = nullptr;
+    bool closeout = false;
+};
+
+// Runs the program at path with the arguments args and standard input reading `in`.
+run exec(const char* path, const std::string& in, const std::vector<std::string>& args = {}, const ends& e = {});
 
 #endif

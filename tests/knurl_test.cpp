@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -201,6 +204,55 @@ TEST(knurl, converses)
     waitpid(pid, &st, 0);
     EXPECT_EQ(first + rest, screen("0.049", "55", "2.700", "0.859"));
     EXPECT_EQ(WEXITSTATUS(st), 0);
+}
+
+// Output that could not be written, and input that could not be read, are
+// failures; the end of input is not.
+TEST(knurl, streams)
+{
+    const std::string defaults = screen("0.049", "55", "2.700", "0.859");
+    static const struct {
+        const char* name;
+        const char* in;
+        ends e;
+        const char *out, *err;
+        int status;
+    } rows[] = {
+        {"a full disk", "\n\n\n", {nullptr, "/dev/full", false}, "", "knurl: write error: No space left on device\n", 1},
+        {"a full disk after a math stop", "\n0\n\n", {nullptr, "/dev/full", false}, "",
+         "\nrun-time error M6103: MATH\n- floating-point error: divide by 0\nknurl: write error\n", 1},
+        {"a closed standard output", "\n\n\n", {nullptr, nullptr, true}, "", "knurl: write error: Bad file descriptor\n", 1},
+        {"a directory for standard input", "", {"/", nullptr, false}, "WORKPIECE DIAMETER FOR PERFECT KNURLING\n\nDiameter of knurl wheel [0.625 in] ? ",
+         "knurl: error reading standard input: Is a directory\n", 1},
+        {"an empty standard input", "", {"/dev/null", nullptr, false}, defaults.c_str(), "", 0},
+    };
+    for (const auto& r : rows) {
+        run got = exec(KNURL, r.in, {}, r.e);
+        EXPECT_EQ(got.out, r.out) << r.name;
+        EXPECT_EQ(got.err, r.err) << r.name;
+        EXPECT_EQ(got.status, r.status) << r.name;
+    }
+}
+
+// A reader that has gone ends the run by SIGPIPE, quietly, as any filter ends.
+TEST(knurl, sigpipe)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    close(p[0]);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0), dup2(p[1], 1);
+        std::signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever the test runner ignores
+        execl(KNURL, KNURL, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(p[1]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st));
+    EXPECT_EQ(WTERMSIG(st), SIGPIPE);
 }
 
 // A count beyond 64 bits is refused, not wrapped.

@@ -1,0 +1,21 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "calc/calc.h"
+
+int closeout(int status)
+{
+    // A flush that fails now, or a write that failed before it, lost output:
+    // the run cannot end as a success. The reason is the system's, when it
+    // still knows it; a buffer dropped by an earlier failure leaves none.
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    int e = errno;
+    if (e)
+        std::fprintf(stderr, "knurl: write error: %s\n", std::strerror(e));
+    else
+        std::fputs("knurl: write error\n", stderr);
+    return 1;
+}
