@@ -11,6 +11,10 @@
 #include "calc/calc.h"
 #include "tio/tio.h"
 
+// The untyped routines: the benchmarks pick their specs at run time.
+using namespace tio::raw;
+using tio::cf;
+
 namespace {
 
 // A variable of any type code.

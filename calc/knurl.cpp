@@ -51,13 +51,13 @@ int knurl()
     // 1. The screen, the title and the three questions.
     scrinit();
     std::puts("WORKPIECE DIAMETER FOR PERFECT KNURLING\n");
-    vin("Diameter of knurl wheel", &dknurl, "lf", 0.625, "in");
+    tio::vin("Diameter of knurl wheel", &dknurl, "lf", 0.625, "in");
     if (unread())
         return 1;
-    vin("Number of teeth on knurl wheel", &nteeth, "d", 40.0, "");
+    tio::vin("Number of teeth on knurl wheel", &nteeth, "d", 40.0, "");
     if (unread())
         return 1;
-    vin("Nominal diameter of workpiece", &dnom, "lf", 0.87, "in");
+    tio::vin("Nominal diameter of workpiece", &dnom, "lf", 0.87, "in");
     if (unread())
         return 1;
 

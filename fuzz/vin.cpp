@@ -8,6 +8,9 @@
 
 #include "tio/tio.h"
 
+using namespace tio::raw;
+using tio::cf;
+
 static char out[8192]; // 8192: the questions' echo of prompts, defaults and errors
 static FILE* screen = [] {
     FILE* f = fmemopen(out, sizeof out, "w");

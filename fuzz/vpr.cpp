@@ -8,6 +8,9 @@
 
 #include "tio/tio.h"
 
+using namespace tio::raw;
+using tio::cf;
+
 static char out[4096]; // 4096: far more than any display, so that an overlong one shows
 static FILE* screen = [] {
     FILE* f = fmemopen(out, sizeof out, "w");

@@ -12,18 +12,19 @@ trap 't kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 
 fail() { echo "screen: $*"; echo "--- pane:"; t capture-pane -p -e | cat -v; exit 1; }
 
-# Waits until the pane shows the text, so that no key is echoed before its question.
+# Waits until the pane shows the text, so that no key is echoed before its
+# question: polled, for up to 120 s, so that a slow machine (qemu, 2 cores) only waits longer.
 wait_for() {
     i=0
     until t capture-pane -p | grep -qF -- "$1"; do
         i=$((i + 1))
-        [ $i -lt 100 ] || fail "timed out waiting for: $1"
+        [ $i -lt 2400 ] || fail "timed out waiting for: $1"
         sleep 0.05
     done
 }
 
 # The pane waits for a first Enter so that its raw output is recorded from the start.
-t new-session -d -x 80 -y 25 "sh -c 'read go; \"$knurl\"; sleep 30'"
+t new-session -d -x 80 -y 25 "sh -c 'read go; \"$knurl\"; sleep 600'"
 t pipe-pane -o "cat > '$dir/raw'"
 t send-keys Enter
 wait_for "Diameter of knurl wheel [0.625 in] ?"

@@ -10,6 +10,11 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
+// The routines over untyped pointers, misuse included, and the internal stages.
+using namespace tio::raw;
+using tio::cf;
+using tio::grpdig;
+
 namespace {
 
 // A variable of any type code, made from a double (exact for every row below).

@@ -5,6 +5,8 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
+namespace tio {
+
 // Exponent and mantissa of a finite nonzero magnitude a, the mantissa held as
 // M (float or double): e a multiple of 3 and 1 <= m, m below 1000 but for a
 // value whose logarithm rounds up to the next power of ten (999.9999999999999
@@ -52,7 +54,7 @@ static void rewrite(char* vt, M v, const char* fmt, const onecv& cv)
     const bool isf = sizeof(M) == sizeof(float);
     char ef[28]; // 28: "%.9lf E%-d" (10) and the literal texts of a 19-character format (17)
     int k = std::snprintf(ef, sizeof ef, "%.*s%%.%d%s E%%-d%s", static_cast<int>(cv.at), fmt,
-                          ndec(&m, isf ? "f" : "lf"), isf ? "f" : "lf", fmt + cv.end);
+                          raw::ndec(&m, isf ? "f" : "lf"), isf ? "f" : "lf", fmt + cv.end);
     if (k < 0 || k >= static_cast<int>(sizeof ef))
         return;
 
@@ -70,3 +72,5 @@ void engnot(char* vt, int t, const void* value, const char* fmt, const onecv& cv
     else
         rewrite(vt, *static_cast<const double*>(value), fmt, cv);
 }
+
+} // namespace tio

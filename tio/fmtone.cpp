@@ -3,6 +3,8 @@
 
 #include "tio/tiox.h"
 
+namespace tio {
+
 static bool digit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // The number at f[*i], any count of digits, held at 1000 so that it never overflows.
@@ -94,3 +96,5 @@ bool fmtone(char* fmt, onecv* cv)
     *cv = c;
     return true;
 }
+
+} // namespace tio

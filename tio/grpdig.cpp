@@ -2,6 +2,8 @@
 
 #include "tio/tiox.h"
 
+namespace tio {
+
 // "   -1234567.891 mm" -> "   -1,234,567.891 mm"
 void grpdig(char* s, std::size_t n, std::size_t cap)
 {
@@ -35,3 +37,5 @@ void grpdig(char* s, std::size_t n, std::size_t cap)
         s[--to] = s[end - 1 - d];
     }
 }
+
+} // namespace tio

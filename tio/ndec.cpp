@@ -5,6 +5,8 @@
 
 #include "tio/tio.h"
 
+namespace tio::raw {
+
 int ndec(const void* value, const char* spec)
 {
     // 1. The letter, then the type; without a floating letter there is nothing
@@ -30,3 +32,5 @@ int ndec(const void* value, const char* spec)
     }
     return 10;
 }
+
+} // namespace tio::raw

@@ -3,6 +3,8 @@
 
 #include "tio/tiox.h"
 
+namespace tio {
+
 static std::size_t digits(const char* s) { return std::strspn(s, "0123456789"); }
 
 bool rdflt(const char* s, int t, void* v)
@@ -42,3 +44,5 @@ bool rdflt(const char* s, int t, void* v)
     }
     return true;
 }
+
+} // namespace tio

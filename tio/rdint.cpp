@@ -2,6 +2,8 @@
 
 #include "tio/tiox.h"
 
+namespace tio {
+
 bool rdint(const char* s, std::int64_t lo, std::int64_t hi, std::int64_t* v)
 {
     // 1. White space, then an optional sign.
@@ -24,3 +26,5 @@ bool rdint(const char* s, std::int64_t lo, std::int64_t hi, std::int64_t* v)
     *v = x < lo ? lo : x > hi ? hi : x;
     return true;
 }
+
+} // namespace tio

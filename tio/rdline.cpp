@@ -2,6 +2,8 @@
 
 #include "tio/tiox.h"
 
+namespace tio {
+
 long rdline(char* line, std::size_t cap)
 {
     // Everything asked so far must be on the screen before the user answers.
@@ -20,3 +22,5 @@ long rdline(char* line, std::size_t cap)
     line[static_cast<std::size_t>(n) < cap - 1 ? n : cap - 1] = '\0';
     return n == 0 && ch == EOF ? -1 : n;
 }
+
+} // namespace tio

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tio {
+
 // The one conversion of a printf format, as fmtone finds it.
 struct onecv {
     std::size_t at;   // index of its "%"
@@ -46,5 +48,7 @@ bool rdint(const char* s, std::int64_t lo, std::int64_t hi, std::int64_t* v);
 // at the start of s into the float (t 8) or double (t 9) at v, rounded once;
 // beyond the range it reads as an infinity. False when s does not begin with one.
 bool rdflt(const char* s, int t, void* v);
+
+} // namespace tio
 
 #endif

@@ -5,6 +5,8 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
+namespace tio::raw {
+
 // One value of any type code but the text.
 union val {
     char c;
@@ -122,3 +124,5 @@ void vin(const char* prompt, void* target, const char* spec, double def, const c
     bool ok = n > 0 && n < static_cast<long>(sizeof line) && scan(t, line, &got);
     std::memcpy(target, ok ? &got : &copy, types[t].size);
 }
+
+} // namespace tio::raw

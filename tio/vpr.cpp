@@ -4,6 +4,8 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
+namespace tio::raw {
+
 // The argument the formatter is handed, and the one a conversion takes.
 enum arg : unsigned char { none, anint, auint, along, aulong, adouble, atext };
 
@@ -104,3 +106,5 @@ void vpr(const char* label, const void* value, const char* spec)
     if (std::strchr(spec, '\n') && !std::strchr(vt, '\n'))
         std::putchar('\n');
 }
+
+} // namespace tio::raw

@@ -1,10 +1,10 @@
-#include <cstdio>
-
 #include <tio/tio.h>
+
+void showlength(double length);
 
 int main()
 {
     double length;
-    vin("Length", &length, "lf", 1234.5, "mm");
-    vpr("Length", &length, "le mm\n");
+    tio::vin("Length", &length, "lf", 1234.5, "mm");
+    showlength(length);
 }
