@@ -91,14 +91,14 @@ constexpr int classify(const char* spec)
 
 // The codes whose variable a T is, one bit each; 0 for a type without one.
 template <class T> inline constexpr unsigned codes = 0;
-template <> inline constexpr unsigned codes<char> = 1u << 0;
-template <std::size_t N> inline constexpr unsigned codes<char[N]> = 1u << 1;
-template <> inline constexpr unsigned codes<std::int16_t> = 1u << 2 | 1u << 4;
-template <> inline constexpr unsigned codes<std::uint16_t> = 1u << 3 | 1u << 5;
-template <> inline constexpr unsigned codes<std::int32_t> = 1u << 6;
-template <> inline constexpr unsigned codes<std::uint32_t> = 1u << 7;
-template <> inline constexpr unsigned codes<float> = 1u << 8;
-template <> inline constexpr unsigned codes<double> = 1u << 9;
+template <> inline constexpr unsigned codes<char> = 1U << 0;
+template <std::size_t N> inline constexpr unsigned codes<char[N]> = 1U << 1;
+template <> inline constexpr unsigned codes<std::int16_t> = 1U << 2 | 1U << 4;
+template <> inline constexpr unsigned codes<std::uint16_t> = 1U << 3 | 1U << 5;
+template <> inline constexpr unsigned codes<std::int32_t> = 1U << 6;
+template <> inline constexpr unsigned codes<std::uint32_t> = 1U << 7;
+template <> inline constexpr unsigned codes<float> = 1U << 8;
+template <> inline constexpr unsigned codes<double> = 1U << 9;
 
 // Never defined: a call names the mismatch in the compiler's message.
 void the_variable_has_no_type_code();
@@ -114,11 +114,15 @@ void the_spec_names_a_double();
 
 consteval void check(int code, unsigned takes)
 {
-    if (takes == 0)
+    if (takes == 0) {
         the_variable_has_no_type_code();
-    if (code < 0)
+        return;
+    }
+    if (code < 0) {
         the_spec_names_no_type();
-    if (takes >> code & 1)
+        return;
+    }
+    if (takes >> static_cast<unsigned>(code) & 1U)
         return;
     switch (code) {
     case 0: the_spec_names_a_char(); break;
@@ -139,6 +143,7 @@ template <class T>
 struct spec {
     const char* text;
     template <std::size_t N>
+    // cppcheck-suppress noExplicitConstructor
     consteval spec(const char (&s)[N]) : text(s) // NOLINT(google-explicit-constructor): a literal is the spec
     {
         raw::check(raw::classify(s), raw::codes<std::remove_const_t<T>>);

@@ -14,12 +14,12 @@ static const arg hands[10] = {anint, atext, anint, anint, anint, auint, along, a
 
 // What each conversion takes, by its length modifier and letter; nothing else is shown.
 static const struct {
-    char len;
     const char* letters;
+    char len;
     arg takes;
 } convs[] = {
-    {0, "cdi", anint}, {'h', "diu", anint}, {0, "u", auint}, {'l', "di", along},
-    {'l', "u", aulong}, {0, "eEfFgG", adouble}, {'l', "eEfFgG", adouble}, {0, "s", atext},
+    {"cdi", 0, anint}, {"diu", 'h', anint}, {"u", 0, auint}, {"di", 'l', along},
+    {"u", 'l', aulong}, {"eEfFgG", 0, adouble}, {"eEfFgG", 'l', adouble}, {"s", 0, atext},
 };
 
 static arg takes(const onecv& cv)
