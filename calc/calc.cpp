@@ -13,6 +13,13 @@ double spacing(double dknurl, std::int16_t nteeth, unsigned* fe)
     return tod(div(p, fromi(nteeth), fe), fe);
 }
 
+double tpitch(double x, double y, double n, double c, unsigned* fe)
+{
+    *fe = 0;
+    ext80 p = mul(fromd(x, fe), fromd(y, fe), fe);
+    return tod(div(div(p, fromd(n, fe), fe), fromd(c, fe), fe), fe);
+}
+
 double quotient(double dnom, double pitch, unsigned* fe)
 {
     *fe = in(dnom);

@@ -15,6 +15,11 @@ inline constexpr double PI = 3.1415926535898;
 // double(dknurl * PI / nteeth); sets *fe for an infinite dknurl too.
 double spacing(double dknurl, std::int16_t nteeth, unsigned* fe);
 
+// double(x * y / n / c): a transverse circular pitch. The wheel's own is
+// D * PI / N / 1 (the same bits as spacing); a catalogue pitch normal to a
+// helix at angle psi is L * 1 / 1 / cos psi, or inch * PI / DP / cos psi.
+double tpitch(double x, double y, double n, double c, unsigned* fe);
+
 // double(dnom * PI / pitch): the crest quotient.
 double quotient(double dnom, double pitch, unsigned* fe);
 

@@ -1,4 +1,6 @@
 #include "calc/calc.h"
+#include "plan/plan.h"
 
-// One pass of the dialogue; a write that failed anywhere makes the status 1.
-int main() { return closeout(knurl()); }
+// No arguments: the dialogue. Arguments: the planner. Either way a write
+// that failed anywhere makes the status 1.
+int main(int argc, char** argv) { return closeout(argc > 1 ? plan(argc, argv) : knurl()); }
