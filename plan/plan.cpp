@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -69,22 +70,22 @@ struct args {
 void quote(char* q, std::size_t cap, const char* text)
 {
     std::size_t n = 0;
-    for (; text[n] && n < 40 && n + 4 < cap; ++n) {
+    for (; n < 40 && n + 4 < cap && text[n]; ++n) {
         auto ch = static_cast<unsigned char>(text[n]);
         q[n] = ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '?';
     }
+    if (text[n] && n + 4 <= cap)
+        std::memcpy(q + n, "...", 3), n += 3;
     q[n] = '\0';
-    if (text[n])
-        std::strcat(q, "...");
 }
 
 // One line on standard error, "knurl: what 'text': why", then the hint.
 int bad(const char* what, const char* text, const char* why)
 {
-    char q[48]; // 48: 40 characters, "..." and the zero
     std::fputs("knurl: ", stderr);
     std::fputs(what, stderr);
     if (text) {
+        char q[48]; // 48: 40 characters, "..." and the zero
         quote(q, sizeof q, text);
         std::fprintf(stderr, " '%s'", q);
     }
@@ -92,6 +93,13 @@ int bad(const char* what, const char* text, const char* why)
         std::fprintf(stderr, ": %s", why);
     std::fputs("\nTry 'knurl --help' for more information.\n", stderr);
     return 2;
+}
+
+// The same, for a step that answers whether it went well.
+bool refuse(const char* what, const char* text, const char* why)
+{
+    bad(what, text, why);
+    return false;
 }
 
 // The unit text is in; none for a pure number.
@@ -112,16 +120,16 @@ bool len(const char* what, const char* text, unit bare, unit ru, double* v, unit
 {
     length l;
     if (const char* why = rdlen(text, &l))
-        return bad(what, text, why), false;
+        return refuse(what, text, why);
     unit lu = unitof(l, bare);
     if (lu == pct)
-        return bad(what, text, "is a percentage, not a length"), false;
+        return refuse(what, text, "is a percentage, not a length");
     if (l.frac && lu != inch)
-        return bad(what, text, "is a fraction; fractions are inch lengths"), false;
+        return refuse(what, text, "is a fraction; fractions are inch lengths");
     if (!(l.v > 0))
-        return bad(what, text, "must be more than zero"), false;
+        return refuse(what, text, "must be more than zero");
     if (l.v > most)
-        return bad(what, text, "is more than 1,000,000"), false;
+        return refuse(what, text, "is more than 1,000,000");
     if (u)
         *u = lu;
     *v = convert(l.v, lu, ru);
@@ -134,13 +142,13 @@ bool num(const char* what, const char* text, bool zero, double hi, const char* a
 {
     length l;
     if (const char* why = rdlen(text, &l))
-        return bad(what, text, why), false;
+        return refuse(what, text, why);
     if (l.u != none || l.frac)
-        return bad(what, text, "is a plain number, with no unit"), false;
+        return refuse(what, text, "is a plain number, with no unit");
     if (!(l.v > 0 || (zero && l.v == 0)))
-        return bad(what, text, zero ? "must be zero or more" : "must be more than zero"), false;
+        return refuse(what, text, zero ? "must be zero or more" : "must be more than zero");
     if (!(l.v < hi))
-        return bad(what, text, above), false;
+        return refuse(what, text, above);
     *v = l.v;
     return true;
 }
@@ -191,7 +199,7 @@ bool quot(const char* what, const char* text, double d, double p, double* q)
     if (fe || !(*q < counted)) {
         char why[96]; // 96: the text below with a count of up to 10 characters
         std::snprintf(why, sizeof why, "holds about %.3g tooth spacings, more than knurl counts", *q);
-        return bad(what, text, why), false;
+        return refuse(what, text, why);
     }
     return true;
 }
@@ -287,9 +295,9 @@ bool pitchof(const args& a, unit bare, unit ru, double* p)
 {
     int ways = (a.wheel || a.teeth) + !!a.tpi + !!a.dp + !!a.pitch;
     if (ways != 1) {
-        bad(ways ? "two pitches" : "no pitch", nullptr,
-            ways ? "give exactly one of --wheel and --teeth, --tpi, --dp, --pitch" : "give --wheel and --teeth, --tpi, --dp or --pitch");
-        return false;
+        return refuse(ways ? "two pitches" : "no pitch", nullptr,
+                      ways ? "give exactly one of --wheel and --teeth, --tpi, --dp, --pitch"
+                           : "give --wheel and --teeth, --tpi, --dp or --pitch");
     }
     double deg = 0;
     if (a.helix && !num("--helix", a.helix, true, 90, "must be less than 90 degrees", &deg))
@@ -301,16 +309,16 @@ bool pitchof(const args& a, unit bare, unit ru, double* p)
     double x;
     if (a.wheel || a.teeth) {
         if (!a.wheel || !a.teeth)
-            return bad(a.wheel ? "--wheel" : "--teeth", a.wheel ? a.wheel : a.teeth, "needs the other of --wheel and --teeth"), false;
+            return refuse(a.wheel ? "--wheel" : "--teeth", a.wheel ? a.wheel : a.teeth, "needs the other of --wheel and --teeth");
         if (a.helix)
-            return bad("--helix", a.helix, "does not apply to --wheel: the wheel's own pitch, pi*D/N, is already round the work"), false;
+            return refuse("--helix", a.helix, "does not apply to --wheel: the wheel's own pitch, pi*D/N, is already round the work");
         if (!len("--wheel", a.wheel, bare, ru, &x))
             return false;
         int teeth = 0;
         const char* end = a.teeth + std::strlen(a.teeth);
         auto r = std::from_chars(a.teeth, end, teeth);
         if (r.ec != std::errc{} || r.ptr != end || a.teeth[0] == '-' || teeth < 1 || teeth > 32767)
-            return bad("--teeth", a.teeth, "must be a whole number from 1 to 32767"), false;
+            return refuse("--teeth", a.teeth, "must be a whole number from 1 to 32767");
         *p = tpitch(x, PI, teeth, 1, &fe);
     } else if (a.tpi) {
         if (!num("--tpi", a.tpi, false, most, "is more than 1,000,000", &x))
@@ -326,7 +334,7 @@ bool pitchof(const args& a, unit bare, unit ru, double* p)
         *p = tpitch(x, 1, 1, c, &fe);
     }
     if (fe || !(*p <= most))
-        return bad("the tooth spacing", nullptr, "comes out at more than 1,000,000"), false;
+        return refuse("the tooth spacing", nullptr, "comes out at more than 1,000,000");
     return true;
 }
 
@@ -341,8 +349,7 @@ int range(const char* text, double lo, double hi, double p, unit ru)
         from = 1;
     if (to - from + 1 > longest) {
         char why[96]; // 96: the text below with a count of up to 10 digits
-        std::snprintf(why, sizeof why, "would list %lld diameters, more than %lld",
-                      static_cast<long long>(to - from + 1), static_cast<long long>(longest));
+        std::snprintf(why, sizeof why, "would list %" PRId64 " diameters, more than %" PRId64, to - from + 1, longest);
         return bad("--range", text, why);
     }
     showlen("Tooth spacing", p, ru, false);
@@ -445,11 +452,12 @@ int plan(int argc, char** argv)
     if (a.range) {
         const char* colon = std::strchr(a.range, ':');
         std::size_t n = colon ? static_cast<std::size_t>(colon - a.range) : 0;
-        if (!colon || std::strchr(colon + 1, ':') || n >= sizeof lo || std::strlen(colon + 1) >= sizeof hi)
+        std::size_t m = colon ? std::strlen(colon + 1) : 0;
+        if (!colon || std::strchr(colon + 1, ':') || n >= sizeof lo || m >= sizeof hi)
             return bad("--range", a.range, "is not MIN:MAX");
         std::memcpy(lo, a.range, n);
         lo[n] = '\0';
-        std::strcpy(hi, colon + 1);
+        std::memcpy(hi, colon + 1, m + 1);
         first = lo;
     }
     length l;
