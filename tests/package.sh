@@ -8,7 +8,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 cmake --install "$build" --prefix "$tmp/prefix" > /dev/null
-for f in bin/knurl share/man/man1/knurl.1.gz share/doc/knurl/copyright include/tio/tio.h share/doc/libtio-dev/copyright; do
+for f in bin/knurl share/man/man1/knurl.1.gz share/bash-completion/completions/knurl share/doc/knurl/copyright include/tio/tio.h share/doc/libtio-dev/copyright; do
     [ -f "$tmp/prefix/$f" ] || { echo "package: $f not installed"; exit 1; }
 done
 ls "$tmp"/prefix/lib*/libtio.a "$tmp"/prefix/lib*/cmake/tio/tioConfig.cmake > /dev/null

@@ -1,0 +1,16 @@
+# bash completion for knurl: its options, and the units and values they take.
+_knurl()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    case $prev in
+        --dp) COMPREPLY=($(compgen -W "64 96 128 160" -- "$cur")); return ;;
+        --pitch) COMPREPLY=($(compgen -W "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm" -- "$cur")); return ;;
+        --helix) COMPREPLY=($(compgen -W "0 30" -- "$cur")); return ;;
+        --tol) COMPREPLY=($(compgen -W "5%" -- "$cur")); return ;;
+        --wheel|--teeth|--tpi|--range|--growth) return ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "--wheel --teeth --tpi --dp --pitch --helix --range --growth --tol --in --mm --help --version" -- "$cur"))
+    fi
+}
+complete -F _knurl knurl
