@@ -6,16 +6,11 @@
 #include <cstring>
 
 #include "calc/calc.h"
+#include "fuzz/screen.h"
 
 static char out[8192], err[1024]; // 8192, 1024: the whole dialogue, and any one message
-static FILE* open(char* buf, std::size_t n)
-{
-    FILE* f = fmemopen(buf, n, "w");
-    setvbuf(f, nullptr, _IONBF, 0);
-    return f;
-}
-static FILE* screen = open(out, sizeof out);
-static FILE* messages = open(err, sizeof err);
+static FILE* screen = screenof(out, sizeof out);
+static FILE* messages = screenof(err, sizeof err);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,17 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/screen.h"
 #include "plan/plan.h"
 
 static char out[1 << 20], err[4096]; // 1 MiB: a range of 10,000 lines; 4096: any one refusal
-static FILE* open(char* buf, std::size_t n)
-{
-    FILE* f = fmemopen(buf, n, "w");
-    setvbuf(f, nullptr, _IONBF, 0);
-    return f;
-}
-static FILE* screen = open(out, sizeof out);
-static FILE* messages = open(err, sizeof err);
+static FILE* screen = screenof(out, sizeof out);
+static FILE* messages = screenof(err, sizeof err);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,17 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/screen.h"
 #include "tio/tio.h"
 
 using namespace tio::raw;
 using tio::cf;
 
 static char out[8192]; // 8192: the questions' echo of prompts, defaults and errors
-static FILE* screen = [] {
-    FILE* f = fmemopen(out, sizeof out, "w");
-    setvbuf(f, nullptr, _IONBF, 0);
-    return f;
-}();
+static FILE* screen = screenof(out, sizeof out);
 
 // Bytes the target holds for the spec's type code; 0 when there is none.
 static std::size_t width(const char* spec)

@@ -6,17 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/screen.h"
 #include "tio/tio.h"
 
 using namespace tio::raw;
 using tio::cf;
 
 static char out[4096]; // 4096: far more than any display, so that an overlong one shows
-static FILE* screen = [] {
-    FILE* f = fmemopen(out, sizeof out, "w");
-    setvbuf(f, nullptr, _IONBF, 0);
-    return f;
-}();
+static FILE* screen = screenof(out, sizeof out);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
