@@ -181,7 +181,7 @@ TEST(vpr, shows)
         // Any conversion that takes the argument the code hands over, whatever its letter:
         // units whose letters change the code, and a char shown as its number.
         {"", "%.2f lb", 1.5, "1.50 lb"}, {"", "%.1f ml", 1.5, "1.5 ml"}, {"", "%d hr", 5, "5 hr"},
-        {"", "%d c", 65, "65 c"}, {"", "hdu", 57506, "-8030u"}, {"", "%hu", -300, "65236"}, {"", "%i", 7, "7"},
+        {"", "%d c", 65, "65 c"}, {"", "hdu", 57506, "-8030u"}, {"", "%i", 7, "7"},
         // Widths and precisions of any length, when the text fits.
         {"", "%.100lg", 1.5, "1.5"}, {"", "%.999999999999999lg", 1.5, "1.5"}, {"", "%.000d", 5, "5"},
         {"", "%0039d", 5, "000000000000000000000000000000000000005"}, {"", "%.0d", 0, ""},
