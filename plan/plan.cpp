@@ -136,8 +136,8 @@ bool len(const char* what, const char* text, unit bare, unit ru, double* v, unit
     return true;
 }
 
-// A plain number for option what: no unit, no fraction, from lo (exclusive
-// unless zero is allowed) up to below hi.
+// A plain number for option what: no unit, no fraction, more than zero (or
+// zero itself, when allowed) and below hi, else the message above.
 bool num(const char* what, const char* text, bool zero, double hi, const char* above, double* v)
 {
     length l;
@@ -317,7 +317,7 @@ bool pitchof(const args& a, unit bare, unit ru, double* p)
         int teeth = 0;
         const char* end = a.teeth + std::strlen(a.teeth);
         auto r = std::from_chars(a.teeth, end, teeth);
-        if (r.ec != std::errc{} || r.ptr != end || a.teeth[0] == '-' || teeth < 1 || teeth > 32767)
+        if (r.ec != std::errc{} || r.ptr != end || teeth < 1 || teeth > 32767)
             return refuse("--teeth", a.teeth, "must be a whole number from 1 to 32767");
         *p = tpitch(x, PI, teeth, 1, &fe);
     } else if (a.tpi) {

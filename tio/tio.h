@@ -16,7 +16,7 @@
 // compile time that the variable's type is the one its spec names:
 //
 //   std::int16_t n;  tio::vin("Teeth", &n, "d", 40, "");         // compiles
-//                    tio::vin("Teeth", &n, "d teeth", 40, "");   // does not: the "e" names a float
+//                    tio::vin("Teeth", &n, "d teeth", 40, "");   // does not: "e" and "h" name an int32_t
 //
 // A spec known only at run time goes with an untyped pointer:
 // tio::vin("Teeth", static_cast<void*>(&n), spec, 40, "").
