@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "calc/calc.h"
+#include "dialogue/dialogue.h"
 #include "tio/tio.h"
 
 // The untyped routines: the benchmarks pick their specs at run time.

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "calc/calc.h"
-#include "calc/ext80.h"
+#include "ext80/ext80.h"
 
 // A typed number beyond the double range arrives as an infinity: it overflowed on the way in.
 static unsigned in(double x) { return std::isfinite(x) ? 0 : fe_overflow; }

@@ -1,4 +1,4 @@
-// The knurling calculation: every step in the 80-bit extended format
+// The knurling calculation, and nothing else: every step in the 80-bit extended format
 // (64-bit significand, round to nearest, ties to even), rounded to double
 // only where a result is stored or shown.
 #ifndef CALC_CALC_H
@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "calc/ext80.h"
+#include "ext80/ext80.h"
 
 // The program's pi: the double nearest 3.1415926535898, 16 ulps above double pi.
 inline constexpr double PI = 3.1415926535898;
@@ -32,17 +32,5 @@ double circum(std::int64_t ncrest, double pitch, unsigned* fe);
 
 // double(ncrest * pitch / PI): the corrected diameter.
 double diam(std::int64_t ncrest, double pitch, unsigned* fe);
-
-// Bright yellow on green, screen cleared, cursor top left; only on a terminal.
-void scrinit();
-
-// The whole dialogue on standard input and output: three questions, four
-// result lines. Returns the exit status: 0, or 1, 129, 131 or 132 after a
-// message on standard error; 1 when standard input reports a read error.
-int knurl();
-
-// Flushes standard output and returns status, or 1 after "knurl: write error:
-// <reason>" on standard error when any of the output could not be written.
-int closeout(int status);
 
 #endif

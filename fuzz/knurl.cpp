@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/calc.h"
+#include "dialogue/dialogue.h"
 #include "fuzz/screen.h"
 
 static char out[8192], err[1024]; // 8192, 1024: the whole dialogue, and any one message

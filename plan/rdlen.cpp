@@ -1,5 +1,8 @@
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "plan/plan.h"
@@ -9,6 +12,26 @@ static std::size_t whole(const char* s, std::uint64_t* v, bool* big)
 {
     std::size_t n = std::strspn(s, "0123456789");
     *big = n && std::from_chars(s, s + n, *v).ec != std::errc{};
+    return n;
+}
+
+// The length of the decimal number at s, 0 for none: digits, a point and
+// digits (a digit on at least one side), then an exponent "e", a sign and
+// digits if one follows. strtod reads exactly this span the same way: the
+// program never calls setlocale, so the C locale's point holds.
+static std::size_t decimal(const char* s)
+{
+    const char* digits = "0123456789";
+    std::size_t n = std::strspn(s, digits);
+    if (s[n] == '.')
+        n += 1 + std::strspn(s + n + 1, digits);
+    if (n == 0 || (n == 1 && s[0] == '.'))
+        return 0;
+    if (s[n] == 'e' || s[n] == 'E') {
+        std::size_t sign = s[n + 1] == '+' || s[n + 1] == '-';
+        if (std::size_t e = std::strspn(s + n + 1 + sign, digits))
+            n += 1 + sign + e;
+    }
     return n;
 }
 
@@ -44,12 +67,20 @@ const char* rdlen(const char* s, length* l)
             return "must be more than zero";
         if (!(s[0] == '.' || (s[0] >= '0' && s[0] <= '9')))
             return "is not a number";
-        auto r = std::from_chars(s, s + std::strlen(s), v, std::chars_format::general);
-        if (r.ec == std::errc::result_out_of_range)
-            return "is out of range";
-        if (r.ec != std::errc{})
+        i = decimal(s);
+        if (!i)
             return "is not a number";
-        i = static_cast<std::size_t>(r.ptr - s);
+        // "0x" is where strtod would read on as hex; a decimal "0" ends there.
+        if (i > 1 || (s[1] != 'x' && s[1] != 'X')) {
+            errno = 0;
+            char* end;
+            v = std::strtod(s, &end);
+            if (end != s + i)
+                return "is not a number";
+            // Beyond the range, or so small it reads as zero; a denormal stays.
+            if (std::isinf(v) || (v == 0 && errno == ERANGE))
+                return "is out of range";
+        }
     }
 
     // 3. The unit, after any blanks; then nothing more.

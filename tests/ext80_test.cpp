@@ -12,7 +12,7 @@
 #include "hwflags.h"
 #include "rng.h"
 
-#include "calc/ext80.h"
+#include "ext80/ext80.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cfenv>
 
-#include "calc/ext80.h"
+#include "ext80/ext80.h"
 
 inline unsigned hwflags()
 {

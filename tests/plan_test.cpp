@@ -32,6 +32,13 @@ TEST(rdlen, table)
         {"1/", "is not a number", 0, none, false}, {"1-/4", "is not a number", 0, none, false}, {"1-1", "has text after the number", 0, none, false},
         {"5/0", "divides by zero", 0, none, false}, {"-5", "must be more than zero", 0, none, false},
         {"1e999", "is out of range", 0, none, false}, {"99999999999999999999999/1", "is out of range", 0, none, false},
+        // The edges of the decimal reader: what reads as zero is out of range, a denormal is read,
+        // an exponent needs digits, and no hex form is read past its "0".
+        {"1e-400", "is out of range", 0, none, false}, {"0e-400", nullptr, 0, none, false},
+        {"1e-310", nullptr, 1e-310, none, false}, {"1.5E+3", nullptr, 1500, none, false},
+        {"1e", "has a unit knurl does not know (in or mm)", 0, none, false}, {"1e+", "has text after the number", 0, none, false},
+        {"0x1p3", "has text after the number", 0, none, false}, {"0X.8", "has text after the number", 0, none, false},
+        {".", "is not a number", 0, none, false}, {".e1", "is not a number", 0, none, false},
         // Anything after the number and its unit.
         {"4o", "has a unit knurl does not know (in or mm)", 0, none, false}, {"1cm", "has a unit knurl does not know (in or mm)", 0, none, false},
         {"0,625", "has text after the number", 0, none, false}, {"0.6.25", "has text after the number", 0, none, false},

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstring>
 
 #include "tio/tiox.h"
@@ -17,6 +16,15 @@ static unsigned num(const char* f, std::size_t* i)
             n = 1000;
     }
     return n;
+}
+
+// Writes n (below 1000) at s without leading zeros; returns its digit count.
+static std::size_t putu(char* s, unsigned n)
+{
+    std::size_t k = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+    for (std::size_t j = k; j-- > 0; n /= 10)
+        s[j] = static_cast<char>('0' + n % 10);
+    return k;
 }
 
 bool fmtone(char* fmt, onecv* cv)
@@ -73,13 +81,14 @@ bool fmtone(char* fmt, onecv* cv)
         c.letter = fmt[i++];
         // 6. Written back: flags, width, point, precision, modifier, letter.
         char conv[20]; // 20: the conversion is never longer than the format it came from
-        std::size_t k = static_cast<std::size_t>(std::snprintf(conv, sizeof conv, "%.*s", static_cast<int>(flags), fmt + from));
+        std::size_t k = flags;
+        std::memcpy(conv, fmt + from, flags);
         if (haswidth)
-            k += static_cast<std::size_t>(std::snprintf(conv + k, sizeof conv - k, "%u", width));
+            k += putu(conv + k, width);
         if (hasdot)
             conv[k++] = '.';
         if (hasprec)
-            k += static_cast<std::size_t>(std::snprintf(conv + k, sizeof conv - k, "%u", prec));
+            k += putu(conv + k, prec);
         if (c.len)
             conv[k++] = c.len;
         conv[k++] = c.letter;

@@ -19,9 +19,13 @@ int ndec(const void* value, const char* spec)
 
     // 2. The first precision whose text reads back within the tolerance.
     for (int p = 0; p <= 9; ++p) {
-        char fmt[8];   // 8: "%.9l", the letter and the zero, with room to spare
+        char fmt[6];   // 6: "%.9l", the letter and the zero
         char txt[321]; // 321: "-", the 309 integer digits of the largest double, ".", 9 decimals, zero
-        std::snprintf(fmt, sizeof fmt, "%%.%d%s%c", p, t == 9 ? "l" : "", *lp);
+        char* f = fmt;
+        *f++ = '%', *f++ = '.', *f++ = static_cast<char>('0' + p);
+        if (t == 9)
+            *f++ = 'l';
+        *f++ = *lp, *f = '\0';
         std::snprintf(txt, sizeof txt, fmt, v);
         double r = std::strtod(txt, nullptr);
         if (t == 8)

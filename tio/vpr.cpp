@@ -60,21 +60,35 @@ void vpr(const char* label, const void* value, const char* spec)
     }
 
     // 2. The format: a full format as written, a bare spec behind a "%".
+    //    Built by hand: these are the formatter's inputs, not its work.
     char fmt[20]; // 20: 19 characters of format and the zero
     bool full = std::strchr(spec, '%') != nullptr;
-    if (std::snprintf(fmt, sizeof fmt, "%s%s", full ? "" : "%", spec) >= static_cast<int>(sizeof fmt)) {
+    std::size_t n = std::strlen(spec);
+    if (n + !full >= sizeof fmt) {
         refuse();
         return;
     }
+    fmt[0] = '%';
+    std::memcpy(fmt + !full, spec, n + 1);
 
     // 3. A bare floating spec gets the automatic decimals: "%.3lf" and the trailing text.
     if (t >= 8 && !full) {
         const char* lp = std::strpbrk(spec, "eEfFgG");
-        int n = std::snprintf(fmt, sizeof fmt, "%%.%d%s%c%s", ndec(value, spec), t == 9 ? "l" : "", *lp, lp + 1);
-        if (n >= static_cast<int>(sizeof fmt)) {
+        std::size_t tail = std::strlen(lp + 1);
+        int d = ndec(value, spec); // 0 to 10
+        std::size_t at = 0;
+        fmt[at++] = '%', fmt[at++] = '.';
+        if (d == 10)
+            fmt[at++] = '1';
+        fmt[at++] = static_cast<char>('0' + d % 10);
+        if (t == 9)
+            fmt[at++] = 'l';
+        fmt[at++] = *lp;
+        if (at + tail >= sizeof fmt) {
             refuse();
             return;
         }
+        std::memcpy(fmt + at, lp + 1, tail + 1);
     }
 
     // 4. Only one conversion, taking the argument the code hands over, ever
@@ -85,8 +99,8 @@ void vpr(const char* label, const void* value, const char* spec)
         return;
     }
     char vt[40]; // 40: 39 characters of value text and the zero
-    int n = put(vt, sizeof vt, fmt, t, value);
-    if (n < 0 || n >= static_cast<int>(sizeof vt)) {
+    int shown = put(vt, sizeof vt, fmt, t, value);
+    if (shown < 0 || shown >= static_cast<int>(sizeof vt)) {
         refuse();
         return;
     }

@@ -8,8 +8,8 @@
 // (denormals, bit 63 clear); E = 32767 holds infinities (m = 2^63) and NaNs.
 // Every operation rounds to nearest, ties to even, and ORs the conditions it
 // meets into *fe; underflow and inexact results take their IEEE defaults.
-#ifndef CALC_EXT80_H
-#define CALC_EXT80_H
+#ifndef EXT80_EXT80_H
+#define EXT80_EXT80_H
 
 #include <cstdint>
 

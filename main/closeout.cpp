@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/calc.h"
+#include "main/main.h"
 
 int closeout(int status)
 {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/calc.h"
+#include "dialogue/dialogue.h"
 #include "tio/tio.h"
 
 // A step without a finite result ends the run as the run-time library of old

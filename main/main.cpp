@@ -1,4 +1,5 @@
-#include "calc/calc.h"
+#include "dialogue/dialogue.h"
+#include "main/main.h"
 #include "plan/plan.h"
 
 // No arguments: the dialogue. Arguments: the planner. Either way a write

@@ -1,7 +1,7 @@
 #include <bit>
 #include <cstring>
 
-#include "calc/ext80.h"
+#include "ext80/ext80.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "calc/calc.h"
+#include "dialogue/dialogue.h"
 
 void scrinit()
 {

@@ -1,0 +1,32 @@
+/* The least C program that does one planner answer's job, for
+   "--dp P DIAMETER": the spacing, the crests on the blank, the two
+   neighbours and whether it tracks, printed as knurl prints them. No option
+   parsing beyond that, no checks, no extended arithmetic. */
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+static void neighbour(const char* label, long k, double p, double d)
+{
+    double dk = k * p / 3.1415926535898;
+    printf("%s = %.4f in, %ld crests, %+.4f in\n", label, dk, k, dk - d);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return 2;
+    const double pi = 3.1415926535898;
+    double p = pi / strtod(argv[2], NULL), d = strtod(argv[3], NULL);
+    double q = d * pi / p, r = round(q);
+    int whole = fabs(q - r) <= 1e-9 * fabs(r);
+    long k = (long)(whole ? r : floor(q));
+    printf("Tooth spacing = %.4f in\nCrests on the blank = %.2f\n", p, q);
+    neighbour("Next smaller", whole ? k - 1 : k, p, d);
+    neighbour("Next larger", k + 1, p, d);
+    if (whole)
+        printf("Tracks = yes, exactly: %ld crests\n", k);
+    else
+        printf("Tracks = no\n");
+    return 0;
+}

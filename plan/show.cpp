@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <cmath>
+
+#include "calc/calc.h"
+#include "plan/planx.h"
+#include "tio/tio.h"
+
+namespace planner {
+
+// A length in the results' unit: 4 decimals in inches, 3 in mm; a sign for a difference.
+void showlen(const char* label, double v, unit ru, bool sign)
+{
+    // A difference that shows as zero is zero, never "-0.0000".
+    if (sign && std::fabs(v) < (ru == mm ? 0.0005 : 0.00005))
+        v = 0;
+    if (ru == mm)
+        sign ? tio::vpr(label, &v, "%+.3lf mm") : tio::vpr(label, &v, "%.3lf mm");
+    else
+        sign ? tio::vpr(label, &v, "%+.4lf in") : tio::vpr(label, &v, "%.4lf in");
+}
+
+// "138 crests", "1 crest"
+void showcount(std::int64_t k)
+{
+    auto n = static_cast<std::int32_t>(k);
+    tio::vpr("", &n, "%ld");
+    std::fputs(k == 1 ? " crest" : " crests", stdout);
+}
+
+// "label = 0.9959 in, 138 crests, -0.0041 in": the tracking diameter of k
+// crests of pitch p, and its difference from the blank d; "none" for k below 1.
+void showtrack(const char* label, std::int64_t k, double p, double d, unit ru)
+{
+    unsigned fe;
+    if (k < 1) {
+        std::printf("%s = none (fewer than 1 crest)\n", label);
+        return;
+    }
+    double dk = diam(k, p, &fe);
+    showlen(label, dk, ru, false);
+    std::fputs(", ", stdout);
+    showcount(k);
+    std::fputs(", ", stdout);
+    showlen("", dk - d, ru, true);
+    std::putchar('\n');
+}
+
+} // namespace planner
