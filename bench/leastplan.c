@@ -1,7 +1,8 @@
 /* The least C program that does one planner answer's job, for
-   "--dp P DIAMETER": the spacing, the crests on the blank, the two
-   neighbours and whether it tracks, printed as knurl prints them. No option
-   parsing beyond that, no checks, no extended arithmetic. */
+   "--dp P DIAMETER" on a blank that tracks: the diameter to turn to, the
+   spacing, the crests on the blank, the two neighbours, whether it tracks
+   and the tolerance, printed as knurl prints them. No option parsing beyond
+   that, no checks, no extended arithmetic, no other cases. */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     double q = d * pi / p, r = round(q);
     int whole = fabs(q - r) <= 1e-9 * fabs(r);
     long k = (long)(whole ? r : floor(q));
+    printf("Turn to = %.4f in, %ld crests, +0.0000 in\n", k * p / pi, k);
     printf("Tooth spacing = %.4f in\nCrests on the blank = %.2f\n", p, q);
     neighbour("Next smaller", whole ? k - 1 : k, p, d);
     neighbour("Next larger", k + 1, p, d);
@@ -28,5 +30,6 @@ int main(int argc, char** argv)
         printf("Tracks = yes, exactly: %ld crests\n", k);
     else
         printf("Tracks = no\n");
+    printf("Tolerance = +/-0.0010 in, ANSI B94.6 Class I for %s DP\n", argv[2]);
     return 0;
 }

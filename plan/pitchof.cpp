@@ -1,6 +1,5 @@
-#include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <numbers>
 
 #include "calc/calc.h"
@@ -8,51 +7,78 @@
 
 namespace planner {
 
-bool pitchof(const args& a, unit bare, unit ru, double* p)
+// x * y / n / c in the calculation's arithmetic: the one shape of every pitch rule.
+static double rule(double x, double y, double n, double c)
 {
+    unsigned fe;
+    return tpitch(x, y, n, c, &fe);
+}
+
+bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0)
+{
+    // 1. Exactly one way.
     int ways = (a.wheel || a.teeth) + !!a.tpi + !!a.dp + !!a.pitch;
     if (ways != 1) {
         return refuse(ways ? "two pitches" : "no pitch", nullptr,
                       ways ? "give exactly one of --wheel and --teeth, --tpi, --dp, --pitch"
                            : "give --wheel and --teeth, --tpi, --dp or --pitch");
     }
-    double deg = 0;
-    if (a.helix && !num("--helix", a.helix, true, 90, "must be less than 90 degrees", &deg))
+
+    // 2. The angles: a helix divides a pitch measured normal to the teeth; a
+    //    swivel divides any pitch, for the wheel's teeth cross the work aslant.
+    double deg, helix = 1, swivel = 1;
+    if (a.helix && !angle("--helix", a.helix, &deg, &helix))
         return false;
-    // cos psi once, in double.
-    const double c = std::cos(deg * std::numbers::pi / 180);
+    if (a.swivel && !angle("--swivel", a.swivel, &deg, &swivel))
+        return false;
     const double in1 = ru == mm ? 25.4 : 1; // an inch in the results' unit
-    unsigned fe = 0;
+
+    // 3. The pitch round the work, and the straight wheel's own.
     double x;
     if (a.wheel || a.teeth) {
+        // Round the work already, whatever its helix: pi*D/N.
         if (!a.wheel || !a.teeth)
             return refuse(a.wheel ? "--wheel" : "--teeth", a.wheel ? a.wheel : a.teeth, "needs the other of --wheel and --teeth");
-        if (a.helix)
-            return refuse("--helix", a.helix, "does not apply to --wheel: the wheel's own pitch, pi*D/N, is already round the work");
-        if (!len("--wheel", a.wheel, bare, ru, &x))
+        std::int64_t teeth;
+        if (!len("--wheel", a.wheel, bare, ru, &x) || !count("--teeth", a.teeth, 32767, &teeth))
             return false;
-        int teeth = 0;
-        const char* end = a.teeth + std::strlen(a.teeth);
-        auto r = std::from_chars(a.teeth, end, teeth);
-        if (r.ec != std::errc{} || r.ptr != end || teeth < 1 || teeth > 32767)
-            return refuse("--teeth", a.teeth, "must be a whole number from 1 to 32767");
-        *p = tpitch(x, PI, teeth, 1, &fe);
+        double allow = 0;
+        if (a.allow && !len("--allow", a.allow, bare, ru, &allow))
+            return false;
+        *p = rule(x + allow, PI, static_cast<double>(teeth), swivel);
+        *p0 = a.swivel ? rule(x + allow, PI, static_cast<double>(teeth), 1) : *p;
     } else if (a.tpi) {
-        if (!num("--tpi", a.tpi, false, most, "is more than 1,000,000", &x))
+        if (!num("--tpi", a.tpi, most, &x))
             return false;
-        *p = tpitch(in1, 1, x, c, &fe);
+        *p = rule(in1, 1, x, helix * swivel);
+        *p0 = a.swivel ? rule(in1, 1, x, helix) : *p;
     } else if (a.dp) {
-        if (!num("--dp", a.dp, false, most, "is more than 1,000,000", &x))
+        // Round the work, whatever its helix: pi/P in.
+        if (!num("--dp", a.dp, most, &x))
             return false;
-        *p = tpitch(in1, PI, x, c, &fe);
+        *p = rule(in1, PI, x, swivel);
+        *p0 = a.swivel ? rule(in1, PI, x, 1) : *p;
     } else {
         if (!len("--pitch", a.pitch, bare, ru, &x))
             return false;
-        *p = tpitch(x, 1, 1, c, &fe);
+        *p = rule(x, 1, 1, helix * swivel);
+        *p0 = a.swivel ? rule(x, 1, 1, helix) : *p;
     }
-    if (fe || !(*p <= most))
-        return refuse("the tooth spacing", nullptr, "comes out at more than 1,000,000");
+    // The same limit in either unit: a spacing of at most 1,000,000 in.
+    if (!(*p <= most * in1))
+        return refuse("the tooth spacing", nullptr, "comes out at more than 1,000,000 in");
     return true;
+}
+
+double pitchof(const wheel& w, unit ru)
+{
+    const double in1 = ru == mm ? 25.4 : 1;
+    const double c = std::cos(w.helix * std::numbers::pi / 180);
+    switch (w.w) {
+    case bytpi: return rule(in1, 1, w.x, c);
+    case bydp: return rule(in1, PI, w.x, 1);
+    default: return rule(w.x, 1, ru == mm ? 1 : 25.4, c);
+    }
 }
 
 } // namespace planner

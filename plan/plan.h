@@ -14,8 +14,9 @@ struct length {
     bool frac;
 };
 
-// Reads "0.8mm", "0.625in", "16 mm", "5%", "5/8", "1-1/4in" or a bare number:
-// a decimal number, or a fraction of whole numbers, then blanks and a unit
+// Reads "0.8mm", "0.625in", "16 MM", "0.75 inches", "3/4\"", "5%", "5/8",
+// "1-1/4in" or a bare number: a decimal number, or a fraction of whole
+// numbers, then blanks and a unit in any case (in, inch, inches, ", mm, %)
 // or nothing. Returns null after filling *l, or why s is not such a length.
 const char* rdlen(const char* s, length* l);
 

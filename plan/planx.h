@@ -10,23 +10,68 @@
 namespace planner {
 
 // Beyond these a value is not a size any lathe turns, and its text would not
-// fit a display: every number, and the tooth spacing it gives.
+// fit a line: every number, and the tooth spacing in inches.
 inline constexpr double most = 1e6;
 
-// The longest range that is listed, and the largest count of crests.
+// The longest range that is listed.
 inline constexpr std::int64_t longest = 10000;
-inline constexpr double counted = 2147483646; // 2^31 - 2: a count and the one above it fit 32 bits
+
+// The most crests counted: beyond it the whole-number window of a relative
+// 1e-9 spans more than a hundredth of a crest.
+inline constexpr std::int64_t counted = 10000000;
 
 // The option texts as given, each at most once; null when not given.
 struct args {
-    const char *wheel, *teeth, *tpi, *dp, *pitch, *helix, *range, *growth, *tol;
+    const char *wheel, *teeth, *tpi, *dp, *pitch, *helix, *swivel, *allow;
+    const char *range, *growth, *tol, *which, *crests, *spacing, *over;
     const char* diameter;
+    bool identify;
     unit out; // --in or --mm
+};
+
+// What the run answers, decided by the options given.
+enum mode { blankmode, growthmode, rangemode, whichmode, identifymode };
+
+// The ways a wheel's pitch is given; a catalogue row names one of the first three.
+enum way { bytpi, bydp, bymm, bywheel };
+
+// A wheel of the catalogue: its pitch as marked, and its helix in degrees.
+struct wheel {
+    way w;
+    double x; // teeth per inch, diametral pitch, or circular pitch in mm
+    double helix;
+    const char* name; // "96 DP", "25 TPI", "0.8 mm"
+};
+inline constexpr std::size_t mostwheels = 128; // room for the catalogue to grow
+extern const wheel catalogue[];
+extern const std::size_t ncatalogue;
+
+// A blank's tolerance: a +/- length on its diameter in the results' unit, or
+// a fraction of a tooth spacing round the work; and where it came from.
+struct tolerance {
+    bool frac;
+    double v;
+    double pct;       // the percentage, for a fraction
+    const char* from; // "given", "ANSI B94.6 Class I for 96 DP", "by default"
+};
+
+// Where a blank d lies among the diameters that track for pitch p.
+struct fit {
+    double q;          // crest quotient
+    std::int64_t k;    // whole crests at or below q, by the whole-number rule
+    bool whole;        // q is a whole number of crests
+    std::int64_t near; // the nearest whole count, the larger at a tie
+    double off;        // |d - the diameter of near crests|, a length
+    double spacings;   // |q - near|, a fraction of a tooth spacing
 };
 
 // Reads the options and operands of argv into *a. Returns 0, or 2 after a
 // message; *done when --help or --version answered the run.
 int readargs(int argc, char** argv, args* a, bool* done);
+
+// The answer the options ask for; 2 after a message when an option given
+// has no use there, or one it needs is missing.
+int modeof(const args& a, mode* m);
 
 // Copies text into q (cap bytes) for a message: at most 40 characters, then
 // "..." if cut, a byte that would not print as itself as "?".
@@ -39,6 +84,12 @@ int bad(const char* what, const char* text, const char* why);
 // The same, for a step that answers whether it went well: false.
 bool refuse(const char* what, const char* text, const char* why);
 
+// The unit of bare numbers on the line: --in or --mm, else the unit written
+// on the lengths of a (a fraction is written in inches), when they agree;
+// inches when none is written, none when they disagree (a bare length that
+// is not a fraction is then refused).
+unit bareunit(const args& a, const char* lo, const char* hi);
+
 // v from unit from into unit to, rounded once: 1 in is 25.4 mm.
 double convert(double v, unit from, unit to);
 
@@ -48,16 +99,38 @@ double convert(double v, unit from, unit to);
 bool len(const char* what, const char* text, unit bare, unit ru, double* v, unit* u = nullptr);
 
 // A plain number for option what in *v: no unit, no fraction, more than zero
-// (or zero itself, when allowed) and below hi, else the message above.
-bool num(const char* what, const char* text, bool zero, double hi, const char* above, double* v);
+// and at most hi. False after saying why not.
+bool num(const char* what, const char* text, double hi, double* v);
 
-// The transverse circular pitch in unit ru from exactly one of the ways in a.
-// False after saying why not.
-bool pitchof(const args& a, unit bare, unit ru, double* p);
+// A whole number for option what in *v, from 1 to hi. False after saying why not.
+bool count(const char* what, const char* text, std::int64_t hi, std::int64_t* v);
 
-// The crest quotient of the blank d for pitch p in *q; false after a message
-// naming what and text when its count would not fit.
-bool quot(const char* what, const char* text, double d, double p, double* q);
+// An angle in degrees for option what in *deg, from 0 to below 90, and its
+// cosine in double. False after saying why not.
+bool angle(const char* what, const char* text, double* deg, double* c);
+
+// The transverse circular pitch, round the work, in unit ru, of the wheel
+// that a names (with its helix or swivel), in *p; with a swivel, the wheel's
+// own straight pitch in *p0 (else *p0 = *p). False after saying why not.
+bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0);
+
+// The transverse pitch in unit ru of a catalogue wheel, set parallel to the work.
+double pitchof(const wheel& w, unit ru);
+
+// The default tolerance for a wheel: ANSI B94.6 Class I for 64, 96, 128 and
+// 160 DP set parallel to the work, else 10% of a tooth spacing.
+tolerance deftol(way w, double x, unit ru);
+tolerance deftol(const args& a, unit ru);
+
+// The tolerance option text into *t, or the default dt. False after saying why not.
+bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t);
+
+// True when the blank that f describes lies within t, for pitch p.
+bool within(const tolerance& t, const fit& f);
+
+// Where the blank d lies for pitch p, in *f; false after a message naming
+// what and text when its crests are more than knurl counts.
+bool fitof(const char* what, const char* text, double d, double p, fit* f);
 
 // Whole crests in q, floored, and raised: the calculation's whole-number rule both ways.
 std::int64_t floorof(double q);
@@ -73,10 +146,20 @@ void showcount(std::int64_t k);
 // against the blank d; "label = none (fewer than 1 crest)" for k below 1.
 void showtrack(const char* label, std::int64_t k, double p, double d, unit ru);
 
+// "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP", for pitch p.
+void showtol(const tolerance& t, double p, unit ru);
+
+// "Swivel for 138 crests = 30.41 deg": the angle at which a straight wheel
+// of pitch p0 rolls k whole crests on the blank d; nothing when none from 0
+// to below 90 degrees does.
+void showswivel(std::int64_t k, double d, double p0);
+
 // The answers; each returns the exit status, 0 or 2.
-int blank(const char* text, double d, double tol, double p, unit ru);
-int range(const char* text, double lo, double hi, double p, unit ru);
-int growth(const char* text, double d, double g, double p, unit ru);
+int blank(const args& a, unit bare, unit ru);
+int range(const args& a, unit bare, unit ru, const char* lo, const char* hi);
+int growth(const args& a, unit bare, unit ru);
+int which(const args& a, unit bare, unit ru);
+int identify(const args& a, unit bare, unit ru);
 
 } // namespace planner
 

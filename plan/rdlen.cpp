@@ -35,6 +35,15 @@ static std::size_t decimal(const char* s)
     return n;
 }
 
+// u is name, in any case: "IN", "Mm".
+static bool same(const char* u, const char* name)
+{
+    for (; *u && *name; ++u, ++name)
+        if ((*u >= 'A' && *u <= 'Z' ? *u - 'A' + 'a' : *u) != *name)
+            return false;
+    return !*u && !*name;
+}
+
 const char* rdlen(const char* s, length* l)
 {
     // 1. A fraction: "A/B" or "W-A/B", all whole numbers.
@@ -83,14 +92,18 @@ const char* rdlen(const char* s, length* l)
         }
     }
 
-    // 3. The unit, after any blanks; then nothing more.
+    // 3. A decimal comma is a habit of half the world's shops: say what to write.
+    if (s[i] == ',' && s[i + 1] >= '0' && s[i + 1] <= '9')
+        return "has a comma: write the decimal point as '.'";
+
+    // 4. The unit, in any case, after any blanks; then nothing more.
     const char* u = s + i + std::strspn(s + i, " ");
     static const struct {
         const char* name;
         unit u;
-    } units[] = {{"", none}, {"in", inch}, {"mm", mm}, {"%", pct}};
+    } units[] = {{"", none}, {"in", inch}, {"inch", inch}, {"inches", inch}, {"\"", inch}, {"mm", mm}, {"%", pct}};
     for (const auto& k : units)
-        if (std::strcmp(u, k.name) == 0) {
+        if (same(u, k.name)) {
             *l = {v, k.u, frac};
             return nullptr;
         }

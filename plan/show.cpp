@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cmath>
+#include <numbers>
 
 #include "calc/calc.h"
 #include "plan/planx.h"
@@ -43,6 +44,41 @@ void showtrack(const char* label, std::int64_t k, double p, double d, unit ru)
     std::fputs(", ", stdout);
     showlen("", dk - d, ru, true);
     std::putchar('\n');
+}
+
+// "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP"
+// "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default"
+void showtol(const tolerance& t, double p, unit ru)
+{
+    unsigned fe;
+    double v = t.frac ? tpitch(t.v, p, PI, 1, &fe) : t.v; // a fraction of a spacing round the work, on the diameter
+    std::fputs("Tolerance = +/-", stdout);
+    showlen("", v, ru, false);
+    if (t.frac) {
+        std::fputs(", ", stdout);
+        tio::vpr("", &t.pct, "lf");
+        std::fputs("% of a tooth spacing", stdout);
+    }
+    std::fputs(", ", stdout);
+    std::fputs(t.from, stdout);
+    std::putchar('\n');
+}
+
+void showswivel(std::int64_t k, double d, double p0)
+{
+    unsigned fe;
+    if (k < 1)
+        return;
+    // cos psi = k * p0 / (pi * d): k over the straight wheel's quotient.
+    double c = tpitch(static_cast<double>(k), 1, quotient(d, p0, &fe), 1, &fe);
+    if (!(c > 0 && c <= 1))
+        return;
+    double deg = std::acos(c) * 180 / std::numbers::pi;
+    std::fputs("Swivel for ", stdout);
+    showcount(k);
+    std::fputs(" = ", stdout);
+    tio::vpr("", &deg, "%.2lf");
+    std::fputs(" deg\n", stdout);
 }
 
 } // namespace planner

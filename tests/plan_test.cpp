@@ -1,4 +1,6 @@
 // The planner: its lengths, and whole runs with arguments, byte for byte.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,12 @@ TEST(rdlen, table)
         {"0.625", nullptr, 0.625, none, false}, {"0.8mm", nullptr, 0.8, mm, false}, {"0.625in", nullptr, 0.625, inch, false},
         {"16 mm", nullptr, 16, mm, false}, {".5", nullptr, 0.5, none, false}, {"2.", nullptr, 2, none, false},
         {"1.5e1mm", nullptr, 15, mm, false}, {"5%", nullptr, 5, pct, false}, {"0", nullptr, 0, none, false},
+        // Units in any case, spelt out, or the inch mark.
+        {"0.75IN", nullptr, 0.75, inch, false}, {"19MM", nullptr, 19, mm, false}, {"19 Mm", nullptr, 19, mm, false},
+        {"0.75 inch", nullptr, 0.75, inch, false}, {"0.75 inches", nullptr, 0.75, inch, false}, {"3/4\"", nullptr, 0.75, inch, true},
         // Inch fractions, plain and mixed.
         {"5/8", nullptr, 0.625, none, true}, {"1-1/4", nullptr, 1.25, none, true}, {"1-1/4in", nullptr, 1.25, inch, true},
-        {"3/16 in", nullptr, 0.1875, inch, true},
+        {"3/16 in", nullptr, 0.1875, inch, true}, {"10-1/2", nullptr, 10.5, none, true},
         // Not numbers.
         {"", "is not a number", 0, none, false}, {"in", "is not a number", 0, none, false}, {"inf", "is not a number", 0, none, false},
         {"nan", "is not a number", 0, none, false}, {"+5", "is not a number", 0, none, false}, {" 5", "is not a number", 0, none, false},
@@ -41,7 +46,8 @@ TEST(rdlen, table)
         {".", "is not a number", 0, none, false}, {".e1", "is not a number", 0, none, false},
         // Anything after the number and its unit.
         {"4o", "has a unit knurl does not know (in or mm)", 0, none, false}, {"1cm", "has a unit knurl does not know (in or mm)", 0, none, false},
-        {"0,625", "has text after the number", 0, none, false}, {"0.6.25", "has text after the number", 0, none, false},
+        {"0,625", "has a comma: write the decimal point as '.'", 0, none, false}, {"1,000", "has a comma: write the decimal point as '.'", 0, none, false},
+        {"0.6.25", "has text after the number", 0, none, false}, {"0.75 inchs", "has a unit knurl does not know (in or mm)", 0, none, false},
         {"1mm2", "has text after the number", 0, none, false}, {"0x10", "has text after the number", 0, none, false},
         {"1in ", "has text after the number", 0, none, false}, {"1/2/3", "has text after the number", 0, none, false},
     };
@@ -59,96 +65,357 @@ TEST(rdlen, table)
 
 run knurl(const std::vector<std::string>& args, const std::string& in = "") { return exec(KNURL, in, args); }
 
-// The worked cases from the shop literature, and the dialogue's own defaults.
-TEST(plan, worked)
+// Every line of an answer fits an 80-column terminal.
+bool narrow(const std::string& out)
 {
-    static const struct {
-        const char* name;
-        std::vector<std::string> args;
-        const char* out;
-    } rows[] = {
-        {"Machinery's Handbook: 160 DP, 30 degree helix, 1.000 in blank", {"--dp", "160", "--helix", "30", "1.000"},
-         "Tooth spacing = 0.0227 in\n"
-         "Crests on the blank = 138.56\n"
-         "Next smaller = 0.9959 in, 138 crests, -0.0041 in\n"
-         "Next larger = 1.0031 in, 139 crests, +0.0031 in\n"
-         "Tracks = no: 0.0031 in from 139 crests, 0.44 of a tooth spacing; tolerance 0.0011 in\n"},
-        {"96 DP on a 1/2 in blank tracks exactly", {"--dp", "96", "1/2"},
-         "Tooth spacing = 0.0327 in\n"
-         "Crests on the blank = 48.00\n"
-         "Next smaller = 0.4896 in, 47 crests, -0.0104 in\n"
-         "Next larger = 0.5104 in, 49 crests, +0.0104 in\n"
-         "Tracks = yes, exactly: 48 crests\n"},
-        {"0.8 mm pitch on 10 mm", {"--pitch", "0.8mm", "10mm"},
-         "Tooth spacing = 0.800 mm\n"
-         "Crests on the blank = 39.27\n"
-         "Next smaller = 9.931 mm, 39 crests, -0.069 mm\n"
-         "Next larger = 10.186 mm, 40 crests, +0.186 mm\n"
-         "Tracks = no: 0.069 mm from 39 crests, 0.27 of a tooth spacing; tolerance 0.040 mm\n"},
-        {"the dialogue's defaults", {"--wheel", "0.625", "--teeth", "40", "0.87"},
-         "Tooth spacing = 0.0491 in\n"
-         "Crests on the blank = 55.68\n"
-         "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
-         "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
-         "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing; tolerance 0.0025 in\n"},
-    };
-    for (const auto& r : rows) {
-        run got = knurl(r.args);
-        EXPECT_EQ(got.out, r.out) << r.name;
-        EXPECT_EQ(got.err, "") << r.name;
-        EXPECT_EQ(got.status, 0) << r.name;
-    }
+    std::size_t at = 0;
+    for (std::size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+        if (end - at > 80)
+            return false;
+    return out.size() - at <= 80;
 }
 
-// Each way to give the pitch, the units, the tolerance, growth and ranges.
-TEST(plan, answers)
+struct answer {
+    const char* name;
+    std::vector<std::string> args;
+    const char* out;
+};
+
+// Each row's answer byte for byte, with nothing on standard error and status 0.
+void check(const answer* rows, std::size_t n)
 {
-    static const struct {
-        const char* name;
-        std::vector<std::string> args;
-        const char* out;
-    } rows[] = {
-        // Three bare numbers are the dialogue's order, and standard input is never read.
-        {"WHEEL TEETH DIAMETER", {"0.25", "11", "0.25"},
-         "Tooth spacing = 0.0714 in\nCrests on the blank = 11.00\n"
-         "Next smaller = 0.2273 in, 10 crests, -0.0227 in\nNext larger = 0.2727 in, 12 crests, +0.0227 in\n"
-         "Tracks = yes, exactly: 11 crests\n"},
-        // Units: results in DIAMETER's unit, or as --in and --mm choose; fractions are inches.
-        {"--mm chooses the results' unit", {"--mm", "--tpi", "25", "--tol", "0.05mm", "1in"},
-         "Tooth spacing = 1.016 mm\nCrests on the blank = 78.54\n"
-         "Next smaller = 25.225 mm, 78 crests, -0.175 mm\nNext larger = 25.549 mm, 79 crests, +0.149 mm\n"
-         "Tracks = no: 0.149 mm from 79 crests, 0.46 of a tooth spacing; tolerance 0.050 mm\n"},
-        {"a metric pitch on a mixed fraction, within a percentage tolerance", {"--pitch", "1.2mm", "--tol", "6%", "1-1/4"},
-         "Tooth spacing = 0.0472 in\nCrests on the blank = 83.12\n"
-         "Next smaller = 1.2482 in, 83 crests, -0.0018 in\nNext larger = 1.2632 in, 84 crests, +0.0132 in\n"
-         "Tracks = yes: 0.0018 in from 83 crests, 0.12 of a tooth spacing; tolerance 0.0028 in\n"},
-        {"a blank below one crest has no smaller neighbour", {"--tpi", "20", "0.01"},
-         "Tooth spacing = 0.0500 in\nCrests on the blank = 0.63\n"
-         "Next smaller = none (fewer than 1 crest)\nNext larger = 0.0159 in, 1 crest, +0.0059 in\n"
-         "Tracks = no: 0.0059 in from 1 crest, 0.37 of a tooth spacing; tolerance 0.0025 in\n"},
-        // Ranges, ends included.
-        {"a range", {"--tpi", "30", "--range", "0.5:0.55"},
-         "Tooth spacing = 0.0333 in\n0.5093 in, 48 crests\n0.5199 in, 49 crests\n0.5305 in, 50 crests\n0.5411 in, 51 crests\n"},
-        {"a range whose ends track", {"--dp", "96", "--range", "1/2:0.52"},
-         "Tooth spacing = 0.0327 in\n0.5000 in, 48 crests\n0.5104 in, 49 crests\n"},
-        {"a range that stops short of its next diameter", {"--dp", "96", "--range", "1/2:0.5104"},
-         "Tooth spacing = 0.0327 in\n0.5000 in, 48 crests\n"},
-        {"an empty range", {"--tpi", "20", "--range", "1.0:1.001"},
-         "Tooth spacing = 0.0500 in\nNo tracking diameter from 1.0000 in to 1.0010 in\n"},
-        // Growth: the blank next below the finished size less the growth.
-        {"growth", {"--dp", "96", "--growth", "0.004", "0.5"},
-         "Tooth spacing = 0.0327 in\nBefore growth = 0.4960 in, 47.62 crests\n"
-         "Blank to turn = 0.4896 in, 47 crests, -0.0064 in\nFinished diameter = 0.4936 in, -0.0064 in\n"},
-        {"growth in mm on a diagonal wheel", {"--pitch", "1mm", "--helix", "30", "--growth", "0.1mm", "20mm"},
-         "Tooth spacing = 1.155 mm\nBefore growth = 19.900 mm, 54.14 crests\n"
-         "Blank to turn = 19.848 mm, 54 crests, -0.052 mm\nFinished diameter = 19.948 mm, -0.052 mm\n"},
-    };
-    for (const auto& r : rows) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const answer& r = rows[i];
         run got = knurl(r.args, "0.75\n36\n1.3\n");
         EXPECT_EQ(got.out, r.out) << r.name;
         EXPECT_EQ(got.err, "") << r.name;
         EXPECT_EQ(got.status, 0) << r.name;
+        EXPECT_TRUE(narrow(got.out)) << r.name;
     }
+}
+
+// The worked cases from the shop literature and the standards, and the dialogue's own defaults.
+TEST(plan, worked)
+{
+    static const answer rows[] = {
+        {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
+         "Turn to = 0.9959 in, 138 crests, -0.0041 in\n"
+         "Tooth spacing = 0.0227 in\n"
+         "Crests on the blank = 138.56\n"
+         "Next smaller = 0.9959 in, 138 crests, -0.0041 in\n"
+         "Next larger = 1.0031 in, 139 crests, +0.0031 in\n"
+         "Swivel for 138 crests = 30.40 deg\n"
+         "Swivel for 139 crests = 29.69 deg\n"
+         "Tracks = no: 0.0031 in from 139 crests, 0.44 of a tooth spacing\n"
+         "Tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
+        {"an ANSI 160 DP diagonal wheel rolls its straight pitch round the work", {"--dp", "160", "--helix", "30", "1"},
+         "Turn to = 1.0000 in, 160 crests, +0.0000 in\n"
+         "Tooth spacing = 0.0196 in\n"
+         "Crests on the blank = 160.00\n"
+         "Next smaller = 0.9938 in, 159 crests, -0.0062 in\n"
+         "Next larger = 1.0063 in, 161 crests, +0.0063 in\n"
+         "Tracks = yes, exactly: 160 crests\n"
+         "Tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
+        {"96 DP on a 1/2 in blank tracks exactly", {"--dp", "96", "1/2"},
+         "Turn to = 0.5000 in, 48 crests, +0.0000 in\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Crests on the blank = 48.00\n"
+         "Next smaller = 0.4896 in, 47 crests, -0.0104 in\n"
+         "Next larger = 0.5104 in, 49 crests, +0.0104 in\n"
+         "Tracks = yes, exactly: 48 crests\n"
+         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+        {"0.8 mm pitch on 10 mm", {"--pitch", "0.8mm", "10mm"},
+         "Turn to = 9.931 mm, 39 crests, -0.069 mm\n"
+         "Tooth spacing = 0.800 mm\n"
+         "Crests on the blank = 39.27\n"
+         "Next smaller = 9.931 mm, 39 crests, -0.069 mm\n"
+         "Next larger = 10.186 mm, 40 crests, +0.186 mm\n"
+         "Tracks = no: 0.069 mm from 39 crests, 0.27 of a tooth spacing\n"
+         "Tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
+        {"the dialogue's defaults", {"--wheel", "0.625", "--teeth", "40", "0.87"},
+         "Turn to = 0.8594 in, 55 crests, -0.0106 in\n"
+         "Tooth spacing = 0.0491 in\n"
+         "Crests on the blank = 55.68\n"
+         "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
+         "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
+         "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
+         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+        {"25 TPI diamond wheel within a given tolerance: the blank as it is", {"--tpi", "25", "--helix", "30", "--tol", "0.002in", "0.75"},
+         "Turn to = 0.7500 in, 51 crests, +0.0000 in\n"
+         "Tooth spacing = 0.0462 in\n"
+         "Crests on the blank = 51.01\n"
+         "Next smaller = 0.7498 in, 51 crests, -0.0002 in\n"
+         "Next larger = 0.7645 in, 52 crests, +0.0145 in\n"
+         "Tracks = yes: 0.0002 in from 51 crests, 0.01 of a tooth spacing\n"
+         "Tolerance = +/-0.0020 in, given\n"},
+        {"a form knurl's growth, both blanks", {"--dp", "128", "--growth", "0.003", "5/8"},
+         "Turn to = 0.6172 in, 79 crests, finished 0.6202 in\n"
+         "Tooth spacing = 0.0245 in\n"
+         "Before growth = 0.6220 in, 79.62 crests\n"
+         "Blank below = 0.6172 in, 79 crests, -0.0048 in\n"
+         "Finished below = 0.6202 in, -0.0048 in\n"
+         "Blank above = 0.6250 in, 80 crests, +0.0030 in\n"
+         "Finished above = 0.6280 in, +0.0030 in\n"
+         "Within tolerance = neither blank\n"
+         "Tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"},
+        {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
+         "Wheels that track on 0.5000 in = 19 of 52\n"
+         "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
+         "64 DP diagonal 30 deg = 32 crests, 0.00 of a tooth spacing off\n"
+         "96 DP straight = 48 crests, 0.00 of a tooth spacing off\n"
+         "96 DP diagonal 30 deg = 48 crests, 0.00 of a tooth spacing off\n"
+         "128 DP straight = 64 crests, 0.00 of a tooth spacing off\n"
+         "128 DP diagonal 30 deg = 64 crests, 0.00 of a tooth spacing off\n"
+         "160 DP straight = 80 crests, 0.00 of a tooth spacing off\n"
+         "160 DP diagonal 30 deg = 80 crests, 0.00 of a tooth spacing off\n"
+         "0.3 mm straight = 133 crests, 0.01 of a tooth spacing off\n"
+         "25 TPI diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
+         "14 TPI straight = 22 crests, 0.01 of a tooth spacing off\n"
+         "21 TPI straight = 33 crests, 0.01 of a tooth spacing off\n"
+         "50 TPI diagonal 30 deg = 68 crests, 0.02 of a tooth spacing off\n"
+         "35 TPI straight = 55 crests, 0.02 of a tooth spacing off\n"
+         "1.5 mm diagonal 30 deg = 23 crests, 0.04 of a tooth spacing off\n"
+         "14 TPI diagonal 30 deg = 19 crests, 0.04 of a tooth spacing off\n"
+         "2.0 mm straight = 20 crests, 0.05 of a tooth spacing off\n"
+         "47 TPI diagonal 30 deg = 64 crests, 0.06 of a tooth spacing off\n"
+         "1.6 mm straight = 25 crests, 0.06 of a tooth spacing off\n"},
+        {"a 0.625 in wheel of 40 teeth is 64 DP", {"--identify", "--wheel", "0.625", "--teeth", "40"},
+         "Tooth spacing = 0.0491 in, round the work\n"
+         "Teeth per inch = 20.372, normal to the teeth\n"
+         "Diametral pitch = 64.000, round the work\n"
+         "Metric pitch = 1.2468 mm, normal to the teeth\n"
+         "Nearest wheels = 64 DP +0.00%, 20 TPI -1.83%, 21 TPI +3.08%\n"},
+    };
+    check(rows, std::size(rows));
+}
+
+// One row per rule: the units, the tolerance, the wheel's angles, ranges, growth, which and identify.
+// Three bare numbers are the dialogue's order, and standard input is never read.
+TEST(plan, answers)
+{
+    static const answer rows[] = {
+        {"WHEEL TEETH DIAMETER, standard input never read", {"0.25", "11", "0.25"},
+         "Turn to = 0.2500 in, 11 crests, +0.0000 in\n"
+         "Tooth spacing = 0.0714 in\n"
+         "Crests on the blank = 11.00\n"
+         "Next smaller = 0.2273 in, 10 crests, -0.0227 in\n"
+         "Next larger = 0.2727 in, 12 crests, +0.0227 in\n"
+         "Tracks = yes, exactly: 11 crests\n"
+         "Tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
+        {"--mm chooses the results' unit", {"--mm", "--tpi", "25", "--tol", "0.05mm", "1in"},
+         "Turn to = 25.225 mm, 78 crests, -0.175 mm\n"
+         "Tooth spacing = 1.016 mm\n"
+         "Crests on the blank = 78.54\n"
+         "Next smaller = 25.225 mm, 78 crests, -0.175 mm\n"
+         "Next larger = 25.549 mm, 79 crests, +0.149 mm\n"
+         "Tracks = no: 0.149 mm from 79 crests, 0.46 of a tooth spacing\n"
+         "Tolerance = +/-0.050 mm, given\n"},
+        {"a metric pitch on an inch fraction, a percentage tolerance", {"--pitch", "1.2mm", "--tol", "6%", "1-1/4"},
+         "Turn to = 1.2482 in, 83 crests, -0.0018 in\n"
+         "Tooth spacing = 0.0472 in\n"
+         "Crests on the blank = 83.12\n"
+         "Next smaller = 1.2482 in, 83 crests, -0.0018 in\n"
+         "Next larger = 1.2632 in, 84 crests, +0.0132 in\n"
+         "Tracks = no: 0.0018 in from 83 crests, 0.12 of a tooth spacing\n"
+         "Tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
+        {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "50%", "1.02"},
+         "Turn to = 1.0200 in, 64 crests, +0.0000 in\n"
+         "Tooth spacing = 0.0500 in\n"
+         "Crests on the blank = 64.09\n"
+         "Next smaller = 1.0186 in, 64 crests, -0.0014 in\n"
+         "Next larger = 1.0345 in, 65 crests, +0.0145 in\n"
+         "Tracks = yes: 0.0014 in from 64 crests, 0.09 of a tooth spacing\n"
+         "Tolerance = +/-0.0080 in, 50% of a tooth spacing, given\n"},
+        {"a blank below one crest has no smaller neighbour and nothing to turn to", {"--tpi", "20", "0.01"},
+         "Turn to = none (fewer than 1 crest)\n"
+         "Tooth spacing = 0.0500 in\n"
+         "Crests on the blank = 0.63\n"
+         "Next smaller = none (fewer than 1 crest)\n"
+         "Next larger = 0.0159 in, 1 crest, +0.0059 in\n"
+         "Tracks = no: 0.0059 in from 1 crest, 0.37 of a tooth spacing\n"
+         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+        {"half-way between two diameters, the nearest is the larger", {"--pitch", "1.2566370614359201in", "1"},
+         "Turn to = 0.8000 in, 2 crests, -0.2000 in\n"
+         "Tooth spacing = 1.2566 in\n"
+         "Crests on the blank = 2.50\n"
+         "Next smaller = 0.8000 in, 2 crests, -0.2000 in\n"
+         "Next larger = 1.2000 in, 3 crests, +0.2000 in\n"
+         "Tracks = no: 0.2000 in from 3 crests, 0.50 of a tooth spacing\n"
+         "Tolerance = +/-0.0400 in, 10% of a tooth spacing, by default\n"},
+        {"a wheel's helix changes nothing", {"--wheel", "0.625", "--teeth", "40", "--helix", "30", "0.87"},
+         "Turn to = 0.8594 in, 55 crests, -0.0106 in\n"
+         "Tooth spacing = 0.0491 in\n"
+         "Crests on the blank = 55.68\n"
+         "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
+         "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
+         "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
+         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+        {"--allow adds to the wheel", {"--wheel", "0.625", "--teeth", "40", "--allow", "0.007", "0.87"},
+         "Turn to = 0.8700 in, 55 crests, +0.0000 in\n"
+         "Tooth spacing = 0.0496 in\n"
+         "Crests on the blank = 55.06\n"
+         "Next smaller = 0.8690 in, 55 crests, -0.0010 in\n"
+         "Next larger = 0.8848 in, 56 crests, +0.0148 in\n"
+         "Tracks = yes: 0.0010 in from 55 crests, 0.06 of a tooth spacing\n"
+         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+        {"a swivelled metric wheel and its angles", {"--wheel", "16mm", "--teeth", "40", "--swivel", "15", "20mm"},
+         "Turn to = 19.877 mm, 48 crests, -0.123 mm\n"
+         "Tooth spacing = 1.301 mm\n"
+         "Crests on the blank = 48.30\n"
+         "Next smaller = 19.877 mm, 48 crests, -0.123 mm\n"
+         "Next larger = 20.291 mm, 49 crests, +0.291 mm\n"
+         "Swivel for 48 crests = 16.26 deg\n"
+         "Swivel for 49 crests = 11.48 deg\n"
+         "Tracks = no: 0.123 mm from 48 crests, 0.30 of a tooth spacing\n"
+         "Tolerance = +/-0.041 mm, 10% of a tooth spacing, by default\n"},
+        {"a swivel angle for a count no angle reaches is left out", {"--tpi", "20", "--swivel", "80", "0.05"},
+         "Turn to = none (fewer than 1 crest)\n"
+         "Tooth spacing = 0.2879 in\n"
+         "Crests on the blank = 0.55\n"
+         "Next smaller = none (fewer than 1 crest)\n"
+         "Next larger = 0.0917 in, 1 crest, +0.0417 in\n"
+         "Swivel for 1 crest = 71.44 deg\n"
+         "Tracks = no: 0.0417 in from 1 crest, 0.45 of a tooth spacing\n"
+         "Tolerance = +/-0.0092 in, 10% of a tooth spacing, by default\n"},
+        {"a bare blank takes the pitch's unit", {"--pitch", "1mm", "19"},
+         "Turn to = 18.780 mm, 59 crests, -0.220 mm\n"
+         "Tooth spacing = 1.000 mm\n"
+         "Crests on the blank = 59.69\n"
+         "Next smaller = 18.780 mm, 59 crests, -0.220 mm\n"
+         "Next larger = 19.099 mm, 60 crests, +0.099 mm\n"
+         "Tracks = no: 0.099 mm from 60 crests, 0.31 of a tooth spacing\n"
+         "Tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
+        {"a bare tolerance takes the line's unit", {"--pitch", "1mm", "--tol", "0.02", "20.15mm"},
+         "Turn to = 20.054 mm, 63 crests, -0.096 mm\n"
+         "Tooth spacing = 1.000 mm\n"
+         "Crests on the blank = 63.30\n"
+         "Next smaller = 20.054 mm, 63 crests, -0.096 mm\n"
+         "Next larger = 20.372 mm, 64 crests, +0.222 mm\n"
+         "Tracks = no: 0.096 mm from 63 crests, 0.30 of a tooth spacing\n"
+         "Tolerance = +/-0.020 mm, given\n"},
+        {"--in converts a metric blank", {"--in", "--dp", "96", "19MM"},
+         "Turn to = 0.7396 in, 71 crests, -0.0084 in\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Crests on the blank = 71.81\n"
+         "Next smaller = 0.7396 in, 71 crests, -0.0084 in\n"
+         "Next larger = 0.7500 in, 72 crests, +0.0020 in\n"
+         "Tracks = no: 0.0020 in from 72 crests, 0.19 of a tooth spacing\n"
+         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+        {"inches spelt out", {"--tpi", "20", "0.75 inches"},
+         "Turn to = 0.7480 in, 47 crests, -0.0020 in\n"
+         "Tooth spacing = 0.0500 in\n"
+         "Crests on the blank = 47.12\n"
+         "Next smaller = 0.7480 in, 47 crests, -0.0020 in\n"
+         "Next larger = 0.7639 in, 48 crests, +0.0139 in\n"
+         "Tracks = no: 0.0020 in from 47 crests, 0.12 of a tooth spacing\n"
+         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+        {"one tooth", {"--teeth", "1", "--wheel", "1", "1"},
+         "Turn to = 1.0000 in, 1 crest, +0.0000 in\n"
+         "Tooth spacing = 3.1416 in\n"
+         "Crests on the blank = 1.00\n"
+         "Next smaller = none (fewer than 1 crest)\n"
+         "Next larger = 2.0000 in, 2 crests, +1.0000 in\n"
+         "Tracks = yes, exactly: 1 crest\n"
+         "Tolerance = +/-0.1000 in, 10% of a tooth spacing, by default\n"},
+        {"a length of exactly 1,000,000", {"--pitch", "1000000in", "1000000"},
+         "Turn to = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
+         "Tooth spacing = 1,000,000.0000 in\n"
+         "Crests on the blank = 3.14\n"
+         "Next smaller = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
+         "Next larger = 1,273,239.5447 in, 4 crests, +273,239.5447 in\n"
+         "Tracks = no: 45,070.3414 in from 3 crests, 0.14 of a tooth spacing\n"
+         "Tolerance = +/-31,830.9886 in, 10% of a tooth spacing, by default\n"},
+        {"a range", {"--tpi", "30", "--range", "0.5:0.55"},
+         "Tooth spacing = 0.0333 in\n"
+         "0.5093 in, 48 crests\n"
+         "0.5199 in, 49 crests\n"
+         "0.5305 in, 50 crests\n"
+         "0.5411 in, 51 crests\n"},
+        {"a range whose ends track", {"--dp", "96", "--range", "1/2:0.52"},
+         "Tooth spacing = 0.0327 in\n"
+         "0.5000 in, 48 crests\n"
+         "0.5104 in, 49 crests\n"},
+        {"a range that stops short of its next diameter", {"--dp", "96", "--range", "1/2:0.5104"},
+         "Tooth spacing = 0.0327 in\n"
+         "0.5000 in, 48 crests\n"},
+        {"an empty range", {"--tpi", "20", "--range", "1.0:1.001"},
+         "Tooth spacing = 0.0500 in\n"
+         "No tracking diameter from 1.0000 in to 1.0010 in\n"},
+        {"growth", {"--dp", "96", "--growth", "0.004", "0.5"},
+         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Before growth = 0.4960 in, 47.62 crests\n"
+         "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
+         "Finished below = 0.4936 in, -0.0064 in\n"
+         "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
+         "Finished above = 0.5040 in, +0.0040 in\n"
+         "Within tolerance = neither blank\n"
+         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+        {"growth in mm on a diagonal wheel", {"--pitch", "1mm", "--helix", "30", "--growth", "0.1mm", "20mm"},
+         "Turn to = 19.848 mm, 54 crests, finished 19.948 mm\n"
+         "Tooth spacing = 1.155 mm\n"
+         "Before growth = 19.900 mm, 54.14 crests\n"
+         "Blank below = 19.848 mm, 54 crests, -0.052 mm\n"
+         "Finished below = 19.948 mm, -0.052 mm\n"
+         "Blank above = 20.215 mm, 55 crests, +0.315 mm\n"
+         "Finished above = 20.315 mm, +0.315 mm\n"
+         "Within tolerance = neither blank\n"
+         "Tolerance = +/-0.037 mm, 10% of a tooth spacing, by default\n"},
+        {"growth within a given tolerance of neither", {"--dp", "96", "--growth", "0.004", "--tol", "0.003", "0.5"},
+         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Before growth = 0.4960 in, 47.62 crests\n"
+         "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
+         "Finished below = 0.4936 in, -0.0064 in\n"
+         "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
+         "Finished above = 0.5040 in, +0.0040 in\n"
+         "Within tolerance = neither blank\n"
+         "Tolerance = +/-0.0030 in, given\n"},
+        {"growth: the blank below finishes within tolerance", {"--dp", "96", "--growth", "0.01", "0.5"},
+         "Turn to = 0.4900 in, 47 crests, finished 0.5000 in\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Before growth = 0.4900 in, 47.04 crests\n"
+         "Blank below = 0.4896 in, 47 crests, -0.0004 in\n"
+         "Finished below = 0.4996 in, -0.0004 in\n"
+         "Blank above = 0.5000 in, 48 crests, +0.0100 in\n"
+         "Finished above = 0.5100 in, +0.0100 in\n"
+         "Within tolerance = blank below\n"
+         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+        {"no wheel tracks: the nearest", {"--which", "0.17", "--tol", "1%"},
+         "Wheels that track on 0.1700 in = none of 52\n"
+         "Nearest = 30 TPI straight: 16 crests, 0.02 of a tooth spacing off\n"},
+        {"which wheels, in mm, to a tight tolerance", {"--mm", "--which", "25", "--tol", "0.01"},
+         "Wheels that track on 25.000 mm = 10 of 52\n"
+         "64 DP straight = 63 crests, 0.01 of a tooth spacing off\n"
+         "64 DP diagonal 30 deg = 63 crests, 0.01 of a tooth spacing off\n"
+         "2.0 mm diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
+         "128 DP straight = 126 crests, 0.02 of a tooth spacing off\n"
+         "128 DP diagonal 30 deg = 126 crests, 0.02 of a tooth spacing off\n"
+         "1.0 mm diagonal 30 deg = 68 crests, 0.02 of a tooth spacing off\n"
+         "0.8 mm diagonal 30 deg = 85 crests, 0.02 of a tooth spacing off\n"
+         "0.5 mm diagonal 30 deg = 136 crests, 0.03 of a tooth spacing off\n"
+         "33 TPI straight = 102 crests, 0.04 of a tooth spacing off\n"
+         "0.4 mm diagonal 30 deg = 170 crests, 0.04 of a tooth spacing off\n"},
+        {"identified from crests counted on a blank", {"--identify", "--crests", "138", "1"},
+         "Tooth spacing = 0.0228 in, round the work\n"
+         "Teeth per inch = 43.927, normal to the teeth\n"
+         "Diametral pitch = 138.000, round the work\n"
+         "Metric pitch = 0.5782 mm, normal to the teeth\n"
+         "Nearest wheels = 0.6 mm -3.63%, 47 TPI +7.00%, 128 DP -7.25%\n"},
+        {"identified from inked lines of a diagonal wheel", {"--identify", "--helix", "30", "--spacing", "0.4in", "--over", "10"},
+         "Tooth spacing = 0.0462 in, round the work\n"
+         "Teeth per inch = 25.000, normal to the teeth\n"
+         "Diametral pitch = 68.017, round the work\n"
+         "Metric pitch = 1.0160 mm, normal to the teeth\n"
+         "Nearest wheels = 25 TPI +0.00%, 1.0 mm +1.60%, 64 DP -5.91%\n"},
+        {"identified from inked lines in mm", {"--identify", "--spacing", "12.7mm", "--over", "10"},
+         "Tooth spacing = 1.270 mm, round the work\n"
+         "Teeth per inch = 20.000, normal to the teeth\n"
+         "Diametral pitch = 62.832, round the work\n"
+         "Metric pitch = 1.2700 mm, normal to the teeth\n"
+         "Nearest wheels = 20 TPI +0.00%, 64 DP +1.86%, 21 TPI +5.00%\n"},
+    };
+    check(rows, std::size(rows));
 }
 
 // Bad input: one line naming the option and the text, the hint, status 2, nothing on standard output.
@@ -156,52 +423,87 @@ TEST(plan, refuses)
 {
     static const struct {
         std::vector<std::string> args;
-        const char* err;
+        std::string err;
     } rows[] = {
         // Values that are not numbers, or not above zero, or have something after them.
         {{"--tpi", "20", "4o"}, "DIAMETER '4o': has a unit knurl does not know (in or mm)"},
-        {{"--tpi", "20", "0,625"}, "DIAMETER '0,625': has text after the number"},
+        {{"--tpi", "20", "0,625"}, "DIAMETER '0,625': has a comma: write the decimal point as '.'"},
         {{"--tpi", "20", "0.6.25"}, "DIAMETER '0.6.25': has text after the number"},
         {{"--tpi", "20", "0"}, "DIAMETER '0': must be more than zero"},
         {{"--tpi", "20", "--", "-1"}, "DIAMETER '-1': must be more than zero"},
+        {{"--tpi", "20", "-0.5"}, "DIAMETER '-0.5': must be more than zero"},
+        {{"--tpi", "20", "-9"}, "DIAMETER '-9': must be more than zero"},
+        {{"1", "-40", "1"}, "TEETH '-40': must be more than zero"},
         {{"--tpi", "20", "1e999"}, "DIAMETER '1e999': is out of range"},
         {{"--tpi", "20", "inf"}, "DIAMETER 'inf': is not a number"},
         {{"--tpi", "20", "nan"}, "DIAMETER 'nan': is not a number"},
         {{"--tpi", "x", "1"}, "--tpi 'x': is not a number"},
         {{"--tpi", "20in", "1"}, "--tpi '20in': is a plain number, with no unit"},
+        {{"--tpi", "1/2", "1"}, "--tpi '1/2': takes no fraction: give a decimal number"},
         {{"--dp", "0", "1"}, "--dp '0': must be more than zero"},
+        {{"--tpi", "1000001", "1"}, "--tpi '1000001': is more than 1,000,000"},
         {{"--pitch", "0.8cm", "1"}, "--pitch '0.8cm': has a unit knurl does not know (in or mm)"},
         {{"--pitch", "5%", "1"}, "--pitch '5%': is a percentage, not a length"},
         {{"--mm", "--tpi", "20", "5/8"}, "DIAMETER '5/8': is a fraction; fractions are inch lengths"},
         {{"--tpi", "20", "2000000"}, "DIAMETER '2000000': is more than 1,000,000"},
-        {{"--tpi", "20", "--tol", "0%", "1"}, "--tol '0%': must be a percentage above 0 and at most 100"},
-        {{"--tpi", "20", "--growth", "1", "1"}, "--growth '1': is not less than DIAMETER"},
-        // Tooth counts.
+        {{"--tpi", "20", "1000000.1"}, "DIAMETER '1000000.1': is more than 1,000,000"},
+        // Units: a bare length needs one when the line has both.
+        {{"--wheel", "16mm", "--teeth", "40", "--tol", "0.02", "0.5in"}, "--tol '0.02': needs its unit, in or mm: the other lengths are in both"},
+        {{"--tpi", "20", "--range", "1in:30mm"}, "--range '1in:30mm': MIN and MAX are in different units"},
+        // Tolerances.
+        {{"--tpi", "20", "--tol", "0%", "1"}, "--tol '0%': must be a percentage above 0 and at most 50"},
+        {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and at most 50"},
+        {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and at most 50"},
+        {{"--tpi", "20", "--tol", "xyz", "1"}, "--tol 'xyz': is not a number"},
+        {{"--tpi", "20", "--growth", "0.01", "--tol", "xyz", "1"}, "--tol 'xyz': is not a number"},
+        // Tooth and crest counts.
         {{"--wheel", "1", "--teeth", "4.5", "1"}, "--teeth '4.5': must be a whole number from 1 to 32767"},
         {{"--wheel", "1", "--teeth", "0", "1"}, "--teeth '0': must be a whole number from 1 to 32767"},
         {{"--wheel", "1", "--teeth", "32768", "1"}, "--teeth '32768': must be a whole number from 1 to 32767"},
         {{"--wheel", "1", "--teeth", "-40", "1"}, "--teeth '-40': must be a whole number from 1 to 32767"},
         {{"1", "99999999999999999999", "1"}, "--teeth '99999999999999999999': must be a whole number from 1 to 32767"},
-        // Helix angles.
-        {{"--tpi", "20", "--helix", "90", "1"}, "--helix '90': must be less than 90 degrees"},
-        {{"--tpi", "20", "--helix", "-30", "1"}, "--helix '-30': must be more than zero"},
-        {{"--wheel", "1", "--teeth", "40", "--helix", "30", "1"},
-         "--helix '30': does not apply to --wheel: the wheel's own pitch, pi*D/N, is already round the work"},
+        {{"--tpi", "1000000", "3.1831"}, "DIAMETER '3.1831': holds about 10000004 tooth spacings, more than knurl counts (10,000,000)"},
+        {{"--pitch", "1e-300in", "1"}, "DIAMETER '1': holds about 3.14e+300 tooth spacings, more than knurl counts (10,000,000)"},
+        {{"--identify", "--crests", "0", "1"}, "--crests '0': must be a whole number from 1 to 10000000"},
+        {{"--identify", "--spacing", "1mm", "--over", "2.5"}, "--over '2.5': must be a whole number from 1 to 1000000"},
+        // Angles.
+        {{"--tpi", "20", "--helix", "90", "1"}, "--helix '90': must be from 0 to below 90 degrees"},
+        {{"--tpi", "20", "--helix", "-30", "1"}, "--helix '-30': must be from 0 to below 90 degrees"},
+        {{"--tpi", "20", "--helix", "30deg", "1"}, "--helix '30deg': takes degrees as a plain number"},
+        {{"--tpi", "20", "--swivel", "1/2", "1"}, "--swivel '1/2': takes no fraction: give a decimal number"},
+        {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: a wheel set at an angle is a straight wheel: choose one"},
         // The pitch, exactly one way.
         {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give exactly one of --wheel and --teeth, --tpi, --dp, --pitch"},
         {{"1"}, "no pitch: give --wheel and --teeth, --tpi, --dp or --pitch"},
         {{"--teeth", "40", "1"}, "--teeth '40': needs the other of --wheel and --teeth"},
+        {{"--wheel", "1", "1"}, "--wheel '1': needs the other of --wheel and --teeth"},
         {{"--tpi", "20", "--tpi", "25", "1"}, "--tpi '25': is given twice"},
-        {{"--tpi", "1e-300", "1"}, "the tooth spacing: comes out at more than 1,000,000"},
-        {{"--pitch", "1e-300in", "1"}, "DIAMETER '1': holds about 3.14e+300 tooth spacings, more than knurl counts"},
+        {{"--tpi", "1e-300", "1"}, "the tooth spacing: comes out at more than 1,000,000 in"},
+        {{"--mm", "--tpi", "1e-300", "1"}, "the tooth spacing: comes out at more than 1,000,000 in"},
+        {{"--tpi", "20", "--allow", "0.007", "1"}, "--allow '0.007': applies to --wheel only"},
         // Ranges.
         {{"--tpi", "20", "--range", "2:1"}, "--range '2:1': MIN is more than MAX"},
-        {{"--tpi", "20", "--range", "1in:30mm"}, "--range '1in:30mm': MIN and MAX are in different units"},
         {{"--tpi", "20", "--range", "1"}, "--range '1': is not MIN:MAX"},
         {{"--tpi", "20", "--range", "1:2:3"}, "--range '1:2:3': is not MIN:MAX"},
+        {{"--tpi", "20", "--range", "x:1"}, "--range 'x': is not a number"},
         {{"--tpi", "20", "--range", "0.1:1000"}, "--range '0.1:1000': would list 62825 diameters, more than 10000"},
-        {{"--tpi", "20", "--range", "1:2", "1"}, "--range '1:2': lists its own diameters; leave DIAMETER out"},
+        {{"--pitch", "1e-300in", "--range", "1:2"}, "--range '1:2': holds about 3.14e+300 tooth spacings, more than knurl counts (10,000,000)"},
+        {{"--tpi", "20", "--range", "1:2", "1"}, "DIAMETER '1': has no use with --range, which lists its own diameters"},
         {{"--tpi", "20", "--range", "1:2", "--growth", "0.01"}, "--growth '0.01': has no use with --range"},
+        {{"--tpi", "20", "--range", "1:2", "--tol", "5%"}, "--tol '5%': has no use with --range"},
+        // Growth.
+        {{"--tpi", "20", "--growth", "1", "1"}, "--growth '1': is not less than DIAMETER"},
+        {{"--tpi", "20", "--growth", "x", "1"}, "--growth 'x': is not a number"},
+        // The questions: each option has a use in the one asked, and what it needs.
+        {{"--which", "1", "--dp", "96"}, "--dp '96': has no use with --which"},
+        {{"--which", "1", "2"}, "DIAMETER '2': has no use with --which"},
+        {{"--identify", "--dp", "96"}, "--dp '96': has no use with --identify"},
+        {{"--identify"}, "--identify: give exactly one of --wheel and --teeth, --crests, --spacing"},
+        {{"--identify", "--crests", "40", "--spacing", "1mm", "1"}, "--identify: give exactly one of --wheel and --teeth, --crests, --spacing"},
+        {{"--identify", "--crests", "40"}, "--crests '40': needs the DIAMETER it was counted on"},
+        {{"--identify", "--spacing", "1mm", "1"}, "DIAMETER '1': has a use with --identify only after --crests"},
+        {{"--crests", "40", "--tpi", "20", "1"}, "--crests '40': needs --identify"},
+        {{"--over", "4", "--identify", "--wheel", "1", "--teeth", "4"}, "--over '4': needs --spacing"},
         // Operands and options.
         {{"--tpi", "20"}, "missing DIAMETER"},
         {{"--tpi", "20", "1", "2"}, "wrong number of arguments: give DIAMETER, or WHEEL TEETH DIAMETER"},
@@ -209,28 +511,78 @@ TEST(plan, refuses)
         {{"--tpi"}, "option '--tpi': needs a value"},
         {{"--foo", "1"}, "unknown option '--foo'"},
         {{"-x", "1"}, "unknown option '-x'"},
+        {{"--in=1", "--tpi", "20", "1"}, "--in '--in=1': takes no value"},
         {{"--in", "--mm", "--tpi", "20", "1"}, "--in and --mm: choose one unit"},
+        {{"--in", "--in", "--tpi", "20", "1"}, "--in: is given twice"},
+        {{"--identify", "--identify", "--crests", "4", "1"}, "--identify: is given twice"},
         // Outside text is quoted, never obeyed: no escape reaches the terminal, nothing floods it.
         {{"--tpi", "20", "1\x1b[2J"}, "DIAMETER '1?[2J': has text after the number"},
+        {{"--tpi", "20", "1\x7f"}, "DIAMETER '1?': has text after the number"},
         {{"--tpi", "20", std::string(100000, '9')}, "DIAMETER '9999999999999999999999999999999999999999...': is out of range"},
         {{"--tpi", "20", "%n%s%s"}, "DIAMETER '%n%s%s': is not a number"},
     };
     for (const auto& r : rows) {
         run got = knurl(r.args);
         std::string where = ::testing::PrintToString(r.args);
-        EXPECT_EQ(got.err, std::string("knurl: ") + r.err + "\nTry 'knurl --help' for more information.\n") << where;
+        EXPECT_EQ(got.err, "knurl: " + r.err + "\nTry 'knurl --help' for more information.\n") << where;
         EXPECT_EQ(got.out, "") << where;
         EXPECT_EQ(got.status, 2) << where;
     }
 }
 
-// --help and --version; an answer that cannot be written is a failure.
+// Each limit admits itself and refuses what lies past it.
+TEST(plan, limits)
+{
+    static const struct {
+        std::vector<std::string> args;
+        int status;
+    } rows[] = {
+        {{"--tpi", "1000000", "1"}, 0},       {{"--dp", "1000000", "1"}, 0},
+        {{"--tpi", "1000000", "3.183099"}, 0}, // 10,000,000 crests
+        {{"--tpi", "1000000", "3.1831"}, 2},   // 10,000,004
+        {{"--wheel", "1", "--teeth", "1", "--range", "1:10000"}, 0},
+        {{"--wheel", "1", "--teeth", "1", "--range", "1:10001"}, 2},
+        {{"--dp", "96", "--range", "1:2." + std::string(252, '0')}, 0}, // a MAX of 254 characters
+        {{"--dp", "96", "--range", "1." + std::string(254, '0') + ":2"}, 2}, // a MIN of 256
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(knurl(r.args).status, r.status) << ::testing::PrintToString(r.args);
+    run all = knurl({"--wheel", "1", "--teeth", "1", "--range", "1:10000"});
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 10001);
+    EXPECT_EQ(all.out.substr(all.out.size() - 30), "10,000.0000 in, 10,000 crests\n");
+}
+
+// The widest figures still fit 80 columns.
+TEST(plan, narrow)
+{
+    static const std::vector<std::string> rows[] = {
+        {"--mm", "--pitch", "1000000in", "--growth", "1", "1000000in"},
+        {"--pitch", "1000000in", "--tol", "1000000", "1000000"},
+        {"--tpi", "1000000", "--swivel", "1", "3.18"},
+        {"--pitch", "1e-6in", "--range", "3.18308:3.183098"},
+        {"--mm", "--identify", "--helix", "89", "--spacing", "1e-6in"},
+        {"--identify", "--crests", "10000000", "1000000"},
+        {"--mm", "--which", "1000", "--tol", "50%"},
+    };
+    for (const auto& args : rows) {
+        run got = knurl(args);
+        EXPECT_EQ(got.status, 0) << ::testing::PrintToString(args) << got.err;
+        EXPECT_TRUE(narrow(got.out)) << got.out;
+    }
+}
+
+// --help and --version, long and short; an answer that cannot be written is a failure.
 TEST(plan, help)
 {
     run h = knurl({"--help"});
     EXPECT_EQ(h.out.rfind("Usage: knurl\n       knurl [OPTION]... DIAMETER\n", 0), 0u);
     EXPECT_EQ(h.status, 0);
-    EXPECT_EQ(knurl({"--version"}).out, "knurl 1.0.0\n");
+    EXPECT_TRUE(narrow(h.out));
+    EXPECT_EQ(knurl({"-h"}).out, h.out);
+    run v = knurl({"--version"});
+    EXPECT_EQ(v.out, "knurl 1.0.0\n");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(knurl({"-V"}).out, v.out);
 
     run full = exec(KNURL, "", {"--help"}, {nullptr, "/dev/full", false});
     EXPECT_EQ(full.err, "knurl: write error: No space left on device\n");
@@ -240,6 +592,21 @@ TEST(plan, help)
     EXPECT_EQ(closed.status, 1);
     // A directory for standard input does not matter: the planner never reads it.
     EXPECT_EQ(exec(KNURL, "", {"--dp", "96", "1/2"}, {"/", nullptr, false}).status, 0);
+}
+
+// Called twice in one process, the planner scans its arguments afresh: the page calls it on every keystroke.
+TEST(plan, rescans)
+{
+    char name[] = "knurl", dp[] = "--dp", p[] = "96", d[] = "1/2", tpi[] = "--tpi", t[] = "20", e[] = "1";
+    char* first[] = {name, dp, p, d, nullptr};
+    char* second[] = {name, tpi, t, e, nullptr};
+    int st1 = -1, st2 = -1;
+    std::string a = io("", [&] { st1 = plan(4, first); });
+    std::string b = io("", [&] { st2 = plan(4, second); });
+    EXPECT_EQ(st1, 0);
+    EXPECT_EQ(st2, 0);
+    EXPECT_EQ(a, knurl({"--dp", "96", "1/2"}).out);
+    EXPECT_EQ(b, knurl({"--tpi", "20", "1"}).out);
 }
 
 } // namespace

@@ -114,9 +114,11 @@ void vpr(const char* label, const void* value, const char* spec)
         grpdig(vt + cv.lead, std::strlen(vt) - cv.lead - cv.trail, sizeof vt - cv.lead);
 
     // 6. Label, text, and the spec's line end when the text lost it.
-    if (*label)
-        std::printf("%s = ", label);
-    std::printf("%s", vt);
+    if (*label) {
+        std::fputs(label, stdout);
+        std::fputs(" = ", stdout);
+    }
+    std::fputs(vt, stdout);
     if (std::strchr(spec, '\n') && !std::strchr(vt, '\n'))
         std::putchar('\n');
 }

@@ -1,0 +1,28 @@
+#include "plan/planx.h"
+
+namespace planner {
+
+// The wheels --which tries and --identify names, by the pitch each is marked
+// with: ANSI B94.6 diametral pitches (round the work, so a diagonal one rolls
+// the straight one's crests), circular pitches in teeth per inch, and DIN 82
+// metric pitches (both normal to the teeth). Each straight and diagonal at
+// 30 degrees. A new wheel is a new row.
+const wheel catalogue[] = {
+    {bydp, 64, 0, "64 DP"},      {bydp, 64, 30, "64 DP"},      {bydp, 96, 0, "96 DP"},      {bydp, 96, 30, "96 DP"},
+    {bydp, 128, 0, "128 DP"},    {bydp, 128, 30, "128 DP"},    {bydp, 160, 0, "160 DP"},    {bydp, 160, 30, "160 DP"},
+    {bytpi, 12, 0, "12 TPI"},    {bytpi, 12, 30, "12 TPI"},    {bytpi, 14, 0, "14 TPI"},    {bytpi, 14, 30, "14 TPI"},
+    {bytpi, 16, 0, "16 TPI"},    {bytpi, 16, 30, "16 TPI"},    {bytpi, 20, 0, "20 TPI"},    {bytpi, 20, 30, "20 TPI"},
+    {bytpi, 21, 0, "21 TPI"},    {bytpi, 21, 30, "21 TPI"},    {bytpi, 25, 0, "25 TPI"},    {bytpi, 25, 30, "25 TPI"},
+    {bytpi, 30, 0, "30 TPI"},    {bytpi, 30, 30, "30 TPI"},    {bytpi, 33, 0, "33 TPI"},    {bytpi, 33, 30, "33 TPI"},
+    {bytpi, 35, 0, "35 TPI"},    {bytpi, 35, 30, "35 TPI"},    {bytpi, 40, 0, "40 TPI"},    {bytpi, 40, 30, "40 TPI"},
+    {bytpi, 47, 0, "47 TPI"},    {bytpi, 47, 30, "47 TPI"},    {bytpi, 50, 0, "50 TPI"},    {bytpi, 50, 30, "50 TPI"},
+    {bymm, 0.3, 0, "0.3 mm"},    {bymm, 0.3, 30, "0.3 mm"},    {bymm, 0.4, 0, "0.4 mm"},    {bymm, 0.4, 30, "0.4 mm"},
+    {bymm, 0.5, 0, "0.5 mm"},    {bymm, 0.5, 30, "0.5 mm"},    {bymm, 0.6, 0, "0.6 mm"},    {bymm, 0.6, 30, "0.6 mm"},
+    {bymm, 0.8, 0, "0.8 mm"},    {bymm, 0.8, 30, "0.8 mm"},    {bymm, 1.0, 0, "1.0 mm"},    {bymm, 1.0, 30, "1.0 mm"},
+    {bymm, 1.2, 0, "1.2 mm"},    {bymm, 1.2, 30, "1.2 mm"},    {bymm, 1.5, 0, "1.5 mm"},    {bymm, 1.5, 30, "1.5 mm"},
+    {bymm, 1.6, 0, "1.6 mm"},    {bymm, 1.6, 30, "1.6 mm"},    {bymm, 2.0, 0, "2.0 mm"},    {bymm, 2.0, 30, "2.0 mm"},
+};
+const std::size_t ncatalogue = sizeof catalogue / sizeof catalogue[0];
+static_assert(sizeof catalogue / sizeof catalogue[0] <= mostwheels, "the answers keep an order of at most mostwheels");
+
+} // namespace planner

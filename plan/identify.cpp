@@ -1,0 +1,102 @@
+#include <cmath>
+#include <cstdio>
+
+#include "calc/calc.h"
+#include "plan/planx.h"
+#include "tio/tio.h"
+
+namespace planner {
+
+namespace {
+
+// x * y / n / c in the calculation's arithmetic.
+double rule(double x, double y, double n, double c)
+{
+    unsigned fe;
+    return tpitch(x, y, n, c, &fe);
+}
+
+// " 64 DP +0.00%": a catalogue wheel and how much the measured spacing
+// exceeds its own, in percent.
+void showdiff(const wheel& w, double pct)
+{
+    // A difference that shows as zero is zero, never "-0.00%".
+    if (std::fabs(pct) < 0.005)
+        pct = 0;
+    std::printf(" %s ", w.name);
+    tio::vpr("", &pct, "%+.2lf");
+    std::putchar('%');
+}
+
+} // namespace
+
+// Tooth spacing = 0.0491 in, round the work
+// Teeth per inch = 20.372, normal to the teeth
+// Diametral pitch = 64.000, round the work
+// Metric pitch = 1.2468 mm, normal to the teeth
+// Nearest wheels = 64 DP +0.00%, 20 TPI +1.86%, 1.2 mm +3.90%
+int identify(const args& a, unit bare, unit ru)
+{
+    // 1. The measured spacing round the work, in the results' unit.
+    double p, p0, deg = 0, c = 1;
+    if (a.helix && !angle("--helix", a.helix, &deg, &c))
+        return 2;
+    if (a.wheel || a.teeth) {
+        if (!pitchof(a, bare, ru, &p, &p0))
+            return 2;
+    } else if (a.crests) {
+        // Crests rolled on a blank are counted round the work.
+        double d;
+        std::int64_t n;
+        if (!count("--crests", a.crests, counted, &n) || !len("DIAMETER", a.diameter, bare, ru, &d))
+            return 2;
+        p = rule(d, PI, static_cast<double>(n), 1);
+    } else {
+        // Inked lines are measured square to them: normal to the teeth.
+        double l;
+        std::int64_t k = 1;
+        if (!len("--spacing", a.spacing, bare, ru, &l) || (a.over && !count("--over", a.over, 1000000, &k)))
+            return 2;
+        p = rule(l, 1, static_cast<double>(k), c);
+    }
+
+    // 2. The pitch in each system: DP round the work, TPI and mm normal to the teeth.
+    double pin = convert(p, ru, inch), nin = rule(pin, c, 1, 1);
+    double tpi = rule(1, 1, nin, 1), dp = rule(1, PI, pin, 1), pmm = rule(nin, 25.4, 1, 1);
+    showlen("Tooth spacing", p, ru, false);
+    std::puts(", round the work");
+    tio::vpr("Teeth per inch", &tpi, "%.3lf");
+    std::puts(", normal to the teeth");
+    tio::vpr("Diametral pitch", &dp, "%.3lf");
+    std::puts(", round the work");
+    tio::vpr("Metric pitch", &pmm, "%.4lf");
+    std::puts(" mm, normal to the teeth");
+
+    // 3. The three nearest wheels, each by the pitch it is marked with.
+    constexpr int shown = 3;
+    std::size_t best[shown];
+    double pct[mostwheels];
+    int n = 0;
+    for (std::size_t i = 0; i < ncatalogue; ++i) {
+        const wheel& w = catalogue[i];
+        if (w.helix != 0) // the same marking as its straight row
+            continue;
+        pct[i] = (rule(w.w == bydp ? pin : nin, 1, pitchof(w, inch), 1) - 1) * 100;
+        int j = n < shown ? n++ : shown;
+        for (; j > 0 && std::fabs(pct[best[j - 1]]) > std::fabs(pct[i]); --j)
+            if (j < shown)
+                best[j] = best[j - 1];
+        if (j < shown)
+            best[j] = i;
+    }
+    std::fputs("Nearest wheels =", stdout);
+    for (int j = 0; j < n; ++j) {
+        showdiff(catalogue[best[j]], pct[best[j]]);
+        if (j + 1 < n)
+            std::putchar(',');
+    }
+    std::putchar('\n');
+    return 0;
+}
+
+} // namespace planner

@@ -1,0 +1,57 @@
+#include "calc/calc.h"
+#include "plan/planx.h"
+
+namespace planner {
+
+tolerance deftol(way w, double x, unit ru)
+{
+    // ANSI B94.6 Class I blank tolerances, in inches: 8 to 10% of a spacing.
+    static const struct {
+        double dp, in;
+        const char* from;
+    } ansi[] = {
+        {64, 0.0015, "ANSI B94.6 Class I for 64 DP"},
+        {96, 0.0010, "ANSI B94.6 Class I for 96 DP"},
+        {128, 0.0007, "ANSI B94.6 Class I for 128 DP"},
+        {160, 0.0005, "ANSI B94.6 Class I for 160 DP"},
+    };
+    if (w == bydp)
+        for (const auto& r : ansi)
+            if (r.dp == x)
+                return {false, convert(r.in, inch, ru), 0, r.from};
+    return {true, 0.10, 10, "by default"};
+}
+
+tolerance deftol(const args& a, unit ru)
+{
+    // A swivelled wheel rolls another pitch than its marking: the standard's figure is not its own.
+    length l;
+    if (a.dp && !a.swivel && !rdlen(a.dp, &l))
+        return deftol(bydp, l.v, ru);
+    return deftol(bywheel, 0, ru);
+}
+
+bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t)
+{
+    length l;
+    if (!text) {
+        *t = dt;
+        return true;
+    }
+    if (!rdlen(text, &l) && l.u == pct) {
+        // Half a spacing off is the worst a blank can be: more would pass every blank.
+        if (l.frac || !(l.v > 0 && l.v <= 50))
+            return refuse("--tol", text, "must be a percentage above 0 and at most 50");
+        *t = {true, l.v / 100, l.v, "given"};
+        return true;
+    }
+    double v;
+    if (!len("--tol", text, bare, ru, &v))
+        return false;
+    *t = {false, v, 0, "given"};
+    return true;
+}
+
+bool within(const tolerance& t, const fit& f) { return t.frac ? f.spacings <= t.v : f.off <= t.v; }
+
+} // namespace planner
