@@ -1,5 +1,6 @@
-// The planner on any argument vector: it ends with status 0 and an answer, or
-// 2 and one refusal on standard error, and never shows a value that is not finite.
+// The planner on any argument vector: it ends with status 0 and an answer of
+// lines that fit 80 columns, or 2 and one refusal on standard error, and never
+// shows a value that is not finite.
 // Input: the arguments after "knurl", separated by zero bytes.
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (said || !shown || out[shown - 1] != '\n' || std::strstr(out, "inf") || std::strstr(out, "nan")
             || std::strstr(out, "ERROR") || std::strchr(out, '\033'))
             std::abort();
+        for (const char *line = out, *end; (end = std::strchr(line, '\n')); line = end + 1)
+            if (end - line > 80)
+                std::abort(); // an answer line wider than a terminal
         break;
     case 2:
         if (shown || std::strncmp(err, "knurl: ", 7) != 0 || !std::strstr(err, "\nTry 'knurl --help' for more information.\n"))

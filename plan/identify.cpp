@@ -16,16 +16,16 @@ double rule(double x, double y, double n, double c)
     return tpitch(x, y, n, c, &fe);
 }
 
-// " 64 DP +0.00%": a catalogue wheel and how much the measured spacing
-// exceeds its own, in percent.
-void showdiff(const wheel& w, double pct)
+// "Nearest = 64 DP, +0.00%": a catalogue wheel and how much the measured
+// spacing exceeds its own, in percent.
+void showdiff(const char* label, const wheel& w, double pct)
 {
     // A difference that shows as zero is zero, never "-0.00%".
     if (std::fabs(pct) < 0.005)
         pct = 0;
-    std::printf(" %s ", w.name);
+    std::printf("%s = %s, ", label, w.name);
     tio::vpr("", &pct, "%+.2lf");
-    std::putchar('%');
+    std::puts("%");
 }
 
 } // namespace
@@ -34,7 +34,9 @@ void showdiff(const wheel& w, double pct)
 // Teeth per inch = 20.372, normal to the teeth
 // Diametral pitch = 64.000, round the work
 // Metric pitch = 1.2468 mm, normal to the teeth
-// Nearest wheels = 64 DP +0.00%, 20 TPI +1.86%, 1.2 mm +3.90%
+// Nearest = 64 DP, +0.00%
+// Next = 20 TPI, -1.83%
+// Then = 21 TPI, +3.08%
 int identify(const args& a, unit bare, unit ru)
 {
     // 1. The measured spacing round the work, in the results' unit.
@@ -63,6 +65,10 @@ int identify(const args& a, unit bare, unit ru)
     // 2. The pitch in each system: DP round the work, TPI and mm normal to the teeth.
     double pin = convert(p, ru, inch), nin = rule(pin, c, 1, 1);
     double tpi = rule(1, 1, nin, 1), dp = rule(1, PI, pin, 1), pmm = rule(nin, 25.4, 1, 1);
+    // The same limit as on every number given, so that each figure fits its line.
+    if (!(pin <= most && tpi <= most && dp <= most))
+        return bad("the tooth spacing", nullptr, pin > most ? "comes out at more than 1,000,000 in"
+                                                          : "comes out at more than 1,000,000 to the inch");
     showlen("Tooth spacing", p, ru, false);
     std::puts(", round the work");
     tio::vpr("Teeth per inch", &tpi, "%.3lf");
@@ -89,13 +95,9 @@ int identify(const args& a, unit bare, unit ru)
         if (j < shown)
             best[j] = i;
     }
-    std::fputs("Nearest wheels =", stdout);
-    for (int j = 0; j < n; ++j) {
-        showdiff(catalogue[best[j]], pct[best[j]]);
-        if (j + 1 < n)
-            std::putchar(',');
-    }
-    std::putchar('\n');
+    static const char* const labels[shown] = {"Nearest", "Next", "Then"};
+    for (int j = 0; j < n; ++j)
+        showdiff(labels[j], catalogue[best[j]], pct[best[j]]);
     return 0;
 }
 

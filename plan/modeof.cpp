@@ -7,8 +7,8 @@ namespace planner {
 namespace {
 
 // The answers an option has a use in, one bit per mode.
-constexpr unsigned B = 1u << blankmode, G = 1u << growthmode, R = 1u << rangemode, W = 1u << whichmode,
-                   I = 1u << identifymode;
+constexpr unsigned B = 1U << blankmode, G = 1U << growthmode, R = 1U << rangemode, W = 1U << whichmode,
+                   I = 1U << identifymode;
 
 const struct {
     const char* args::*slot;
@@ -36,7 +36,7 @@ int modeof(const args& a, mode* m)
 
     // 2. Every option given has a use in it.
     for (const auto& u : uses)
-        if (a.*u.slot && !(u.in & 1u << *m)) {
+        if (a.*u.slot && !(u.in & 1U << *m)) {
             char why[64]; // 64: the longest reason below
             if (u.in == I)
                 std::snprintf(why, sizeof why, "needs --identify");

@@ -184,7 +184,9 @@ TEST(plan, worked)
          "Teeth per inch = 20.372, normal to the teeth\n"
          "Diametral pitch = 64.000, round the work\n"
          "Metric pitch = 1.2468 mm, normal to the teeth\n"
-         "Nearest wheels = 64 DP +0.00%, 20 TPI -1.83%, 21 TPI +3.08%\n"},
+         "Nearest = 64 DP, +0.00%\n"
+         "Next = 20 TPI, -1.83%\n"
+         "Then = 21 TPI, +3.08%\n"},
     };
     check(rows, std::size(rows));
 }
@@ -401,19 +403,25 @@ TEST(plan, answers)
          "Teeth per inch = 43.927, normal to the teeth\n"
          "Diametral pitch = 138.000, round the work\n"
          "Metric pitch = 0.5782 mm, normal to the teeth\n"
-         "Nearest wheels = 0.6 mm -3.63%, 47 TPI +7.00%, 128 DP -7.25%\n"},
+         "Nearest = 0.6 mm, -3.63%\n"
+         "Next = 47 TPI, +7.00%\n"
+         "Then = 128 DP, -7.25%\n"},
         {"identified from inked lines of a diagonal wheel", {"--identify", "--helix", "30", "--spacing", "0.4in", "--over", "10"},
          "Tooth spacing = 0.0462 in, round the work\n"
          "Teeth per inch = 25.000, normal to the teeth\n"
          "Diametral pitch = 68.017, round the work\n"
          "Metric pitch = 1.0160 mm, normal to the teeth\n"
-         "Nearest wheels = 25 TPI +0.00%, 1.0 mm +1.60%, 64 DP -5.91%\n"},
+         "Nearest = 25 TPI, +0.00%\n"
+         "Next = 1.0 mm, +1.60%\n"
+         "Then = 64 DP, -5.91%\n"},
         {"identified from inked lines in mm", {"--identify", "--spacing", "12.7mm", "--over", "10"},
          "Tooth spacing = 1.270 mm, round the work\n"
          "Teeth per inch = 20.000, normal to the teeth\n"
          "Diametral pitch = 62.832, round the work\n"
          "Metric pitch = 1.2700 mm, normal to the teeth\n"
-         "Nearest wheels = 20 TPI +0.00%, 64 DP +1.86%, 21 TPI +5.00%\n"},
+         "Nearest = 20 TPI, +0.00%\n"
+         "Next = 64 DP, +1.86%\n"
+         "Then = 21 TPI, +5.00%\n"},
     };
     check(rows, std::size(rows));
 }
@@ -466,6 +474,7 @@ TEST(plan, refuses)
         {{"--pitch", "1e-300in", "1"}, "DIAMETER '1': holds about 3.14e+300 tooth spacings, more than knurl counts (10,000,000)"},
         {{"--identify", "--crests", "0", "1"}, "--crests '0': must be a whole number from 1 to 10000000"},
         {{"--identify", "--spacing", "1mm", "--over", "2.5"}, "--over '2.5': must be a whole number from 1 to 1000000"},
+        {{"--identify", "--spacing", "1e-7in"}, "the tooth spacing: comes out at more than 1,000,000 to the inch"},
         // Angles.
         {{"--tpi", "20", "--helix", "90", "1"}, "--helix '90': must be from 0 to below 90 degrees"},
         {{"--tpi", "20", "--helix", "-30", "1"}, "--helix '-30': must be from 0 to below 90 degrees"},
