@@ -9,13 +9,6 @@ namespace planner {
 
 namespace {
 
-// x * y / n / c in the calculation's arithmetic.
-double rule(double x, double y, double n, double c)
-{
-    unsigned fe;
-    return tpitch(x, y, n, c, &fe);
-}
-
 // "Nearest = 64 DP, +0.00%": a catalogue wheel and how much the measured
 // spacing exceeds its own, in percent.
 void showdiff(const char* label, const wheel& w, double pct)

@@ -7,8 +7,7 @@
 
 namespace planner {
 
-// x * y / n / c in the calculation's arithmetic: the one shape of every pitch rule.
-static double rule(double x, double y, double n, double c)
+double rule(double x, double y, double n, double c)
 {
     unsigned fe;
     return tpitch(x, y, n, c, &fe);

@@ -109,6 +109,10 @@ bool count(const char* what, const char* text, std::int64_t hi, std::int64_t* v)
 // cosine in double. False after saying why not.
 bool angle(const char* what, const char* text, double* deg, double* c);
 
+// x * y / n / c in the calculation's arithmetic, its conditions dropped: the
+// one shape of every pitch rule, on numbers already held to their limits.
+double rule(double x, double y, double n, double c);
+
 // The transverse circular pitch, round the work, in unit ru, of the wheel
 // that a names (with its helix or swivel), in *p; with a swivel, the wheel's
 // own straight pitch in *p0 (else *p0 = *p). False after saying why not.
