@@ -24,6 +24,7 @@
     var answer = $("answer");
     answer.textContent = r.out;
     answer.setAttribute("data-status", String(r.status));
+    r.words = words;
     knurl.last = r;
     knurl.picture.draw($("picture"), r.out);
     Array.prototype.forEach.call(document.querySelectorAll("form .why"), function (p) {
