@@ -443,21 +443,24 @@ class Page(unittest.TestCase):
             loads.append(self.js("return knurl.firstAnswer"))
         # Time per answer against the native program's, same question, this
         # run: the page's shown (planner, text and picture), and the planner's
-        # call alone; the native time is a whole run of the program.
+        # call alone; the native time is a whole run of the program. Each is
+        # the median of 5 batches.
         rows = []
-        for words, times in ((EXAMPLE_WORDS, 200), (["--dp", "160", "--range", "1:63"], 20)):
-            shown, called = self.js("""
+        for words, times in ((EXAMPLE_WORDS, 100), (["--dp", "160", "--range", "1:63"], 10)):
+            shown, called = zip(*(self.js("""
                 var words = arguments[0], n = arguments[1], t = performance.now(), i;
                 for (i = 0; i < n; ++i) knurl.show(words);
                 var shown = (performance.now() - t) / n;
                 t = performance.now();
                 for (i = 0; i < n; ++i) knurl.run(words);
-                return [shown, (performance.now() - t) / n];""", words, times)
-            t = time.perf_counter()
-            for _ in range(times):
-                native(words)
-            cli = (time.perf_counter() - t) / times * 1000
-            rows.append((" ".join(words), shown, called, cli))
+                return [shown, (performance.now() - t) / n];""", words, times) for _ in range(5)))
+            cli = []
+            for _ in range(5):
+                t = time.perf_counter()
+                for _ in range(times):
+                    native(words)
+                cli.append((time.perf_counter() - t) / times * 1000)
+            rows.append((" ".join(words), statistics.median(shown), statistics.median(called), statistics.median(cli)))
         size = os.path.getsize(OPTS.page)
         lines = [f"page size: {size:,} bytes",
                  f"load to first answer: {statistics.median(loads):.0f} ms (median of {len(loads)} loads from disk)"]
