@@ -101,7 +101,7 @@ QUESTIONS = {
     ],
 }
 
-# The fragment the issue's example uses, as a person would type it.
+# The README's example fragment, as a person would type it.
 EXAMPLE = "--dp%2096%20--helix%2030%201/2"
 EXAMPLE_WORDS = ["--dp", "96", "--helix", "30", "1/2"]
 
@@ -256,14 +256,13 @@ class Page(unittest.TestCase):
         if not self.js("return typeof axe === 'object'"):
             self.js(self.axe_source)
         self.d.set_script_timeout(60)
-        found_ = self.d.execute_async_script("""
+        return self.d.execute_async_script("""
             var done = arguments[arguments.length - 1];
             axe.run(document, { resultTypes: ['violations'] })
                .then(function (r) { done(r.violations.map(function (v) {
                    return v.id + ': ' + v.help + ' at ' + v.nodes.map(function (n) { return n.target.join(' '); }).join(', ');
                })); })
                .catch(function (e) { done(['axe failed: ' + e]); });""")
-        return found_
 
     # The tests.
 
