@@ -1,0 +1,101 @@
+// The picture: the blank's circumference with its crests, drawn from the
+// figures on the answer's own lines. On the blank as given the crest that
+// should come back onto the first lands short of it or past it; beside it,
+// the diameter to turn to, where it lands on the first and the pattern
+// closes. Under each circle the seam is drawn again, a few spacings wide.
+knurl.picture = (function () {
+  "use strict";
+  var SVG = "http://www.w3.org/2000/svg";
+  var most = 180; // more crests than this merge into a ring at this size
+
+  // "51.01" or "1,234" as a number.
+  function number(text) { return parseFloat(text.replace(/,/g, "")); }
+
+  // The figures on the lines of an answer: the crests the blank holds as
+  // given, and the diameter to turn to with its whole count; null when the
+  // answer has no such lines (a range, an identification, a refusal).
+  function figures(out) {
+    var given = /^Crests on the blank = ([0-9,]+\.[0-9]+)$/m.exec(out) ||
+                /^Before growth = [^,\n]*, ([0-9,]+\.[0-9]+) crests$/m.exec(out);
+    if (!given) return null;
+    var exactly = /^Tracks = yes, exactly: ([0-9,]+) crests?$/m.exec(out);
+    var to = /^Turn to = ([^,\n]*), ([0-9,]+) crests?\b/m.exec(out) ||
+             /^Blank to turn = ([^,\n]*), ([0-9,]+) crests?\b/m.exec(out) ||
+             (!exactly && /^Next smaller = ([^,\n]*), ([0-9,]+) crests?\b/m.exec(out));
+    return {
+      q: number(given[1]),
+      qText: given[1],
+      exactly: !!exactly,
+      to: to ? { d: to[1], n: number(to[2]), nText: to[2] } : null
+    };
+  }
+
+  function el(name, attrs, parent) {
+    var e = document.createElementNS(SVG, name);
+    Object.keys(attrs).forEach(function (k) { e.setAttribute(k, attrs[k]); });
+    parent.appendChild(e);
+    return e;
+  }
+
+  // One panel at x: a circumference of q spacings with crests 0 to last,
+  // the first marked, and the crest that comes round to it at near.
+  function panel(svg, x, title, q, near, last) {
+    var cx = x + 80, cy = 84, r = 56;
+    el("text", { x: cx, y: 14, "class": "title" }, svg).textContent = title;
+    el("circle", { cx: cx, cy: cy, r: r, "class": "rim" }, svg);
+    function tick(k, cls, len) {
+      var a = 2 * Math.PI * k / q, s = Math.sin(a), c = Math.cos(a);
+      el("line", { x1: cx + (r - len) * s, y1: cy - (r - len) * c, x2: cx + (r + len) * s, y2: cy - (r + len) * c, "class": cls }, svg);
+    }
+    if (last <= most) {
+      for (var k = 1; k <= last; ++k) if (k !== near) tick(k, "crest", 5);
+    }
+    tick(0, "first", 9);
+    tick(near, "lands", 9);
+
+    // The seam, 3 spacings either side of the first crest: the crests after
+    // it, and the ones before it that end the turn.
+    var sy = 176, mid = cx, step = 20, off = near - q;
+    el("line", { x1: x + 8, y1: sy, x2: x + 152, y2: sy, "class": "rim" }, svg);
+    function mark(at, cls, len) {
+      if (Math.abs(at) > 3.6) return;
+      el("line", { x1: mid + step * at, y1: sy - len, x2: mid + step * at, y2: sy + len, "class": cls }, svg);
+    }
+    for (var j = 1; j <= 3; ++j) {
+      if (j <= last) mark(j, "crest", 7);
+      if (near - j >= 1) mark(off - j, "crest", 7);
+    }
+    mark(0, "first", 11);
+    mark(off, "lands", 11);
+  }
+
+  // Draws the picture for the answer out into figure; hides it when the
+  // answer has nothing to draw.
+  function draw(figure, out) {
+    var f = figures(out);
+    var svg = figure.querySelector("svg"), caption = figure.querySelector("figcaption");
+    while (svg.firstChild) svg.removeChild(svg.firstChild);
+    figure.hidden = !f || !(f.q >= 1);
+    if (figure.hidden) return;
+    var whole = Math.floor(f.q), frac = f.q - whole;
+    var said = [];
+    if (f.exactly) {
+      panel(svg, 0, "As given: " + f.qText, f.q, whole, whole - 1);
+      said.push("The blank as given holds " + f.qText + " crests: the crest after the last lands on the first, and the pattern closes.");
+    } else {
+      var near = frac < 0.5 ? whole : whole + 1;
+      panel(svg, 0, "As given: " + f.qText, f.q, near, whole);
+      var by = (frac < 0.5 ? frac : 1 - frac).toFixed(2);
+      said.push("The blank as given holds " + f.qText + " crests: the crest that should meet the first lands " +
+                by + " of a spacing " + (frac < 0.5 ? "short of it" : "past it") + ".");
+    }
+    if (f.to && !f.exactly && f.to.n >= 1) {
+      panel(svg, 170, "Turn to " + f.to.d, f.to.n, f.to.n, f.to.n - 1);
+      said.push("Turned to " + f.to.d + " it holds " + f.to.nText + " crests: the crest after the last lands on the first, and the pattern closes.");
+    }
+    svg.setAttribute("viewBox", f.to && !f.exactly ? "0 0 330 196" : "0 0 160 196");
+    caption.textContent = said.join(" ");
+  }
+
+  return { draw: draw, figures: figures };
+})();

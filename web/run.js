@@ -1,0 +1,56 @@
+// The planner in the page: knurl.run(words) answers the argument vector
+// words (without the program's name) with the same plan() as the command
+// line, and returns every byte it wrote. The runtime's script, later in the
+// page, picks up Module and calls knurl.started once the wasm is ready.
+var knurl = { started: function () {} };
+var Module = (function () {
+  "use strict";
+  // The bytes of the question being answered, in the order written.
+  var out = [];
+  var err = [];
+  var utf8 = new TextEncoder();
+  var text = new TextDecoder();
+
+  // Each argument as a C string in the module's memory, argv after them.
+  function vector(words) {
+    var all = ["knurl"].concat(words);
+    var argv = Module._malloc(4 * (all.length + 1));
+    var taken = [argv];
+    all.forEach(function (word, i) {
+      var bytes = utf8.encode(word);
+      var at = Module._malloc(bytes.length + 1);
+      Module.HEAPU8.set(bytes, at);
+      Module.HEAPU8[at + bytes.length] = 0;
+      Module.HEAPU32[(argv >> 2) + i] = at;
+      taken.push(at);
+    });
+    Module.HEAPU32[(argv >> 2) + all.length] = 0;
+    return { argc: all.length, argv: argv, taken: taken };
+  }
+
+  // { out, err, status }: standard output and standard error as text, and
+  // the exit status, 0 or 2.
+  knurl.run = function (words) {
+    var v = vector(words);
+    out = [];
+    err = [];
+    var status;
+    try {
+      status = Module._answer(v.argc, v.argv);
+    } finally {
+      v.taken.forEach(function (at) { Module._free(at); });
+    }
+    return {
+      out: text.decode(new Uint8Array(out)),
+      err: text.decode(new Uint8Array(err)),
+      status: status
+    };
+  };
+
+  return {
+    // Called with each byte as the planner writes it.
+    stdout: function (byte) { out.push(byte); },
+    stderr: function (byte) { err.push(byte); },
+    onRuntimeInitialized: function () { knurl.started(); }
+  };
+})();
