@@ -36,10 +36,12 @@ knurl.form = (function () {
 
   // The groups of fields that question s uses; the others are hidden.
   function shown(s) {
-    var g = { question: true, units: true, pattern: true };
+    var g = { question: true, units: true };
     var turn = s.question === "turn", which = s.question === "which", identify = s.question === "identify";
+    // Which wheel tracks tries the whole catalogue: it takes no pitch, pattern or allowance.
+    g.pattern = !which;
     g.how = identify;
-    g.form = turn || which;
+    g.form = turn;
     var form = g.form ? s.form : null;
     g.tpi = form === "tpi";
     g.dp = form === "dp";
@@ -47,8 +49,9 @@ knurl.form = (function () {
     g.wheel = g.teeth = (turn && form === "wheel") || (identify && s.how === "wheel");
     g.crests = identify && s.how === "crests";
     g.spacing = g.over = identify && s.how === "spacing";
-    g.helix = s.pattern === "helix";
-    g.swivel = s.pattern === "swivel";
+    g.helix = g.pattern && s.pattern === "helix";
+    // A swivel holder sets a wheel that is in use; a wheel being identified is only measured.
+    g.swivel = turn && s.pattern === "swivel";
     g.plan = turn;
     var blank = (turn && s.plan === "blank") || which || g.crests;
     g.frac = blank && s.units === "in";
@@ -57,7 +60,7 @@ knurl.form = (function () {
     g.min = g.max = turn && s.plan === "range";
     g.tol = (turn && s.plan === "blank") || which;
     g.growth = turn && s.plan === "blank";
-    g.allow = g.wheel || which;
+    g.allow = g.wheel;
     return g;
   }
 
@@ -204,9 +207,13 @@ knurl.form = (function () {
     // The wheel's own diameter and teeth are for the first question; any
     // catalogue wheel only for the second.
     Array.prototype.forEach.call($("form").options, function (o) {
-      o.disabled = o.hidden = (o.value === "wheel" && s.question === "which") || (o.value === "any" && s.question !== "which");
+      o.disabled = o.hidden = o.value === "any";
     });
     if ($("form").selectedOptions[0].disabled) $("form").value = "tpi";
+    var swivel = document.querySelector('input[name="pattern"][value="swivel"]');
+    swivel.disabled = swivel.parentNode.hidden = s.question !== "turn";
+    if (swivel.disabled && swivel.checked)
+      document.querySelector('input[name="pattern"][value="straight"]').checked = true;
   }
 
   function unitsChanged() { explicitIn = false; }

@@ -77,7 +77,11 @@ QUESTIONS = {
     ],
     "which, identify and allowance": [
         (["--which", "0.75"], None),
-        (["--which", "19mm", "--tpi", "25"], None),
+        (["--which", "19mm", "--tpi", "25"], None),  # the refused field is hidden for --which
+        (["--which", "3/4", "--tol", "2%"], None),
+        (["--identify", "--helix", "30", "--spacing", "0.4in", "--over", "10"], None),
+        (["--dp", "160", "--swivel", "30", "1"], None),
+        (["--tpi", "20", "--growth", "0.01", "--tol", "xyz", "1"], "tol"),
         (["--identify", "--wheel", "0.625", "--teeth", "40"], None),
         (["--identify", "--crests", "51", "0.75"], None),
         (["--identify", "--spacing", "10.1mm", "--over", "8"], None),
@@ -327,8 +331,8 @@ class Page(unittest.TestCase):
                                                type_("swivel", "20"), type_("blank", "1"),
                                                pick("tolkind", "pct"), type_("tol", "10")),
              ["--tpi", "25", "--swivel", "20", "--tol", "10%", "1"], ("helix", "fraction")),
-            ("which wheel", lambda: (click("question", "which"), pick("form", "any"), type_("blank", "0.75")),
-             ["--which", "0.75"], ("tpi", "plan", "growth", "min")),
+            ("which wheel", lambda: (click("question", "which"), type_("blank", "0.75")),
+             ["--which", "0.75"], ("form", "tpi", "pattern", "allow", "plan", "growth", "min")),
             ("what this wheel is, by crests", lambda: (click("question", "identify"), click("how", "crests"),
                                                        type_("crests", "51"), type_("blank", "0.75")),
              ["--identify", "--crests", "51", "0.75"], ("form", "tol", "plan", "wheel")),
