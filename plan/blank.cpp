@@ -20,8 +20,9 @@ int blank(const args& a, unit bare, unit ru)
     double p, p0, d;
     tolerance t;
     fit f;
-    if (!pitchof(a, bare, ru, &p, &p0) || !len("DIAMETER", a.diameter, bare, ru, &d) ||
-        !tolof(a.tol, bare, ru, deftol(a, ru), &t) || !fitof("DIAMETER", a.diameter, d, p, &f))
+    wheel w;
+    if (!pitchof(a, bare, ru, &p, &p0, &w) || !len("DIAMETER", a.diameter, bare, ru, &d) ||
+        !tolof(a.tol, bare, ru, deftol(w.w, w.x, ru), &t) || !fitof("DIAMETER", a.diameter, d, p, &f))
         return 2;
     bool tracks = f.whole || within(t, f);
 

@@ -41,8 +41,9 @@ int growth(const args& a, unit bare, unit ru)
     // 1. The wheel, the finished size, the growth, the tolerance on the finished size.
     double p, p0, d, g;
     tolerance t;
-    if (!pitchof(a, bare, ru, &p, &p0) || !len("DIAMETER", a.diameter, bare, ru, &d) ||
-        !len("--growth", a.growth, bare, ru, &g) || !tolof(a.tol, bare, ru, deftol(a, ru), &t))
+    wheel w;
+    if (!pitchof(a, bare, ru, &p, &p0, &w) || !len("DIAMETER", a.diameter, bare, ru, &d) ||
+        !len("--growth", a.growth, bare, ru, &g) || !tolof(a.tol, bare, ru, deftol(w.w, w.x, ru), &t))
         return 2;
     if (!(g < d))
         return bad("--growth", a.growth, "is not less than DIAMETER");

@@ -37,7 +37,8 @@ int identify(const args& a, unit bare, unit ru)
     if (a.helix && !angle("--helix", a.helix, &deg, &c))
         return 2;
     if (a.wheel || a.teeth) {
-        if (!pitchof(a, bare, ru, &p, &p0))
+        wheel w;
+        if (!pitchof(a, bare, ru, &p, &p0, &w))
             return 2;
     } else if (a.crests) {
         // Crests rolled on a blank are counted round the work.

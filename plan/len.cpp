@@ -8,19 +8,23 @@
 
 namespace planner {
 
-unit bareunit(const args& a, const char* lo, const char* hi)
+void units(const args& a, const char* lo, const char* hi, const char* first, unit* bare, unit* ru)
 {
-    if (a.out != none)
-        return a.out;
     // A tolerance in percent is no length, and a bad text is refused where it is read.
     const char* lengths[] = {a.wheel, a.pitch, a.allow, a.growth, a.tol, a.which, a.spacing, a.diameter, lo, hi};
     bool in = false, metric = false;
+    unit written = none;
     for (const char* t : lengths) {
         length l;
-        if (t && !rdlen(t, &l))
+        if (t && !rdlen(t, &l)) {
             in |= l.u == inch || (l.u == none && l.frac), metric |= l.u == mm;
+            if (t == first && (l.u == inch || l.u == mm))
+                written = l.u;
+        }
     }
-    return in && metric ? none : metric ? mm : inch;
+    unit line = in && metric ? none : metric ? mm : inch;
+    *bare = a.out != none ? a.out : line;
+    *ru = a.out != none ? a.out : written != none ? written : line == mm ? mm : inch;
 }
 
 double convert(double v, unit from, unit to)

@@ -13,7 +13,7 @@ double rule(double x, double y, double n, double c)
     return tpitch(x, y, n, c, &fe);
 }
 
-bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0)
+bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0, wheel* w)
 {
     // 1. Exactly one way.
     int ways = (a.wheel || a.teeth) + !!a.tpi + !!a.dp + !!a.pitch;
@@ -31,6 +31,7 @@ bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0)
     if (a.swivel && !angle("--swivel", a.swivel, &deg, &swivel))
         return false;
     const double in1 = ru == mm ? 25.4 : 1; // an inch in the results' unit
+    *w = {bywheel, 0, 0, nullptr};
 
     // 3. The pitch round the work, and the straight wheel's own.
     double x;
@@ -55,6 +56,9 @@ bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0)
         // Round the work, whatever its helix: pi/P in.
         if (!num("--dp", a.dp, most, &x))
             return false;
+        // A swivelled wheel rolls another pitch than its marking: the standard's tolerance is not its own.
+        if (!a.swivel)
+            *w = {bydp, x, 0, nullptr};
         *p = rule(in1, PI, x, swivel);
         *p0 = a.swivel ? rule(in1, PI, x, 1) : *p;
     } else {

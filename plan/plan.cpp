@@ -30,12 +30,9 @@ int plan(int argc, char** argv)
 
     // 3. The units: bare numbers take the line's, and the results that of
     //    the blank (or MIN) as written, else the line's.
-    unit bare = bareunit(a, m == rangemode ? lo : nullptr, m == rangemode ? hi : nullptr);
-    const char* first = m == rangemode ? lo : m == whichmode ? a.which : a.diameter;
-    length l;
-    unit ru = a.out;
-    if (ru == none)
-        ru = first && !rdlen(first, &l) && l.u != none && l.u != pct ? l.u : bare == mm ? mm : inch;
+    unit bare, ru;
+    units(a, m == rangemode ? lo : nullptr, m == rangemode ? hi : nullptr,
+          m == rangemode ? lo : m == whichmode ? a.which : a.diameter, &bare, &ru);
 
     // 4. The answer.
     switch (m) {

@@ -84,11 +84,13 @@ int bad(const char* what, const char* text, const char* why);
 // The same, for a step that answers whether it went well: false.
 bool refuse(const char* what, const char* text, const char* why);
 
-// The unit of bare numbers on the line: --in or --mm, else the unit written
-// on the lengths of a (a fraction is written in inches), when they agree;
-// inches when none is written, none when they disagree (a bare length that
-// is not a fraction is then refused).
-unit bareunit(const args& a, const char* lo, const char* hi);
+// The units of the line, read from the lengths of a and a range's ends lo
+// and hi. *bare, for bare numbers: --in or --mm, else the unit written on
+// the lengths (a fraction is written in inches) when they agree; inches when
+// none is written, none when they disagree (a bare length that is not a
+// fraction is then refused). *ru, for the results: --in or --mm, else the
+// unit written on first (the blank, or MIN), else the line's, else inches.
+void units(const args& a, const char* lo, const char* hi, const char* first, unit* bare, unit* ru);
 
 // v from unit from into unit to, rounded once: 1 in is 25.4 mm.
 double convert(double v, unit from, unit to);
@@ -115,8 +117,10 @@ double rule(double x, double y, double n, double c);
 
 // The transverse circular pitch, round the work, in unit ru, of the wheel
 // that a names (with its helix or swivel), in *p; with a swivel, the wheel's
-// own straight pitch in *p0 (else *p0 = *p). False after saying why not.
-bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0);
+// own straight pitch in *p0 (else *p0 = *p); in *w its marking, for its
+// default tolerance (bywheel for any wheel set at an angle). False after
+// saying why not.
+bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0, wheel* w);
 
 // The transverse pitch in unit ru of a catalogue wheel, set parallel to the work.
 double pitchof(const wheel& w, unit ru);
@@ -124,7 +128,6 @@ double pitchof(const wheel& w, unit ru);
 // The default tolerance for a wheel: ANSI B94.6 Class I for 64, 96, 128 and
 // 160 DP set parallel to the work, else 10% of a tooth spacing.
 tolerance deftol(way w, double x, unit ru);
-tolerance deftol(const args& a, unit ru);
 
 // The tolerance option text into *t, or the default dt. False after saying why not.
 bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t);

@@ -14,7 +14,8 @@ int range(const args& a, unit bare, unit ru, const char* lo, const char* hi)
     // 1. The wheel and both ends, in one unit, in order.
     double p, p0, dlo, dhi;
     unit ulo, uhi;
-    if (!pitchof(a, bare, ru, &p, &p0) || !len("--range", lo, bare, ru, &dlo, &ulo) || !len("--range", hi, bare, ru, &dhi, &uhi))
+    wheel w;
+    if (!pitchof(a, bare, ru, &p, &p0, &w) || !len("--range", lo, bare, ru, &dlo, &ulo) || !len("--range", hi, bare, ru, &dhi, &uhi))
         return 2;
     if (ulo != uhi)
         return bad("--range", a.range, "MIN and MAX are in different units");

@@ -22,15 +22,6 @@ tolerance deftol(way w, double x, unit ru)
     return {true, 0.10, 10, "by default"};
 }
 
-tolerance deftol(const args& a, unit ru)
-{
-    // A swivelled wheel rolls another pitch than its marking: the standard's figure is not its own.
-    length l;
-    if (a.dp && !a.swivel && !rdlen(a.dp, &l))
-        return deftol(bydp, l.v, ru);
-    return deftol(bywheel, 0, ru);
-}
-
 bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t)
 {
     length l;
