@@ -318,14 +318,17 @@ std::string drain(int fd)
     return got;
 }
 
-// knurl on a terminal of its own, with env as its whole environment and keys
-// typed at it; returns what the terminal showed (answers echoed, CR LF line ends).
+// knurl on a terminal of its own, with env and PATH (for an emulator) as its
+// whole environment and keys typed at it; returns what the terminal showed
+// (answers echoed, CR LF line ends).
 std::string onterminal(const std::vector<std::string>& env, const std::string& keys)
 {
     pty t;
     if (t.slave.empty())
         return "no pseudo-terminal";
-    std::vector<char*> envp;
+    const char* path = std::getenv("PATH");
+    std::string pathvar = std::string("PATH=") + (path ? path : "/usr/bin:/bin");
+    std::vector<char*> envp{pathvar.data()};
     for (const auto& e : env)
         envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);

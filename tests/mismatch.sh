@@ -59,7 +59,7 @@ case_ "vin of a char pointer" "the_spec_names_a_text" 'tio::vin("Name", text, "s
 
 # Every good spec the README and the program show compiles.
 for spec in 'lf\n' 'le\n' '%le mm\n' 'lf' 'le mm\n' 'x=%le' '%.2lf\n' '%.2lf' '%+.3lf mm' '%.3lf mm' '%+.4lf in' \
-    '%.4lf in' '%8.2lf in' '%.100lg' '%.999999999lf' 'lf mm' 'lf feet' 'Lf' '%5.2lf in' 'lf 345678901234'; do
+    '%.4lf in' '%8.2lf in' '%.100lg' '%.999999999lf' 'lf mm' 'lf feet' 'Lf' '%5.2lf in' 'lf 345678901234' '%.1lf'; do
     case_ "double under $spec" ok "tio::vpr(\"x\", &d, \"$spec\")"
 done
 for spec in 'f' 'e' 'E' 'F' 'g' 'G' 'f 3456789012345'; do

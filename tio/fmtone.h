@@ -69,19 +69,19 @@ constexpr std::size_t putu(char* s, unsigned n)
 // p is held at 800, "L" becomes "l". The first fault from the left otherwise.
 constexpr fault fmtone(char* fmt, onecv* cv)
 {
-    // 1. Scanned into out, which is never longer: numbers are written back
+    // 1. Scanned into back, which is never longer: numbers are written back
     //    without their leading zeros and a precision is held at 800.
-    char out[20] = {}; // 20: a format of 19 characters and the zero
+    char back[20] = {}; // 20: a format of 19 characters and the zero
     std::size_t o = 0;
     bool found = false;
     onecv c{};
     for (std::size_t i = 0; fmt[i];) {
         if (fmt[i] != '%' || fmt[i + 1] == '%') {
             std::size_t n = fmt[i] == '%' ? 2 : 1; // "%%" prints one "%"
-            if (o + n >= sizeof out)
+            if (o + n >= sizeof back)
                 return fault::toolong;
             for (std::size_t j = 0; j < n; ++j)
-                out[o++] = fmt[i++];
+                back[o++] = fmt[i++];
             (found ? c.trail : c.lead) += 1;
             continue;
         }
@@ -91,7 +91,7 @@ constexpr fault fmtone(char* fmt, onecv* cv)
             ++i;
         std::size_t head = i - from;
         bool haswidth = digit(fmt[i]);
-        unsigned width = num(fmt, &i);
+        unsigned wid = num(fmt, &i);
         // 3. At any precision past 800 every conversion prints as it does at
         //    800 or cannot fit: a double has at most 767 significant digits.
         bool hasdot = fmt[i] == '.';
@@ -118,7 +118,7 @@ constexpr fault fmtone(char* fmt, onecv* cv)
         found = true;
         // 5. A field of 40 or more never fits the value text: a width, or the
         //    least count of digits an integer's precision asks for.
-        if (width >= 40 || (prec >= 40 && oneof("diu", letter)))
+        if (wid >= 40 || (prec >= 40 && oneof("diu", letter)))
             return fault::nofit;
         // 6. Written back: "%" and flags, width, point, precision, modifier, letter.
         char conv[20] = {}; // 20: the conversion is never longer than the format it came from
@@ -126,7 +126,7 @@ constexpr fault fmtone(char* fmt, onecv* cv)
         for (; k < head; ++k)
             conv[k] = fmt[from + k];
         if (haswidth)
-            k += putu(conv + k, width);
+            k += putu(conv + k, wid);
         if (hasdot)
             conv[k++] = '.';
         if (hasprec)
@@ -134,11 +134,11 @@ constexpr fault fmtone(char* fmt, onecv* cv)
         if (len)
             conv[k++] = len;
         conv[k++] = letter;
-        if (o + k >= sizeof out)
+        if (o + k >= sizeof back)
             return fault::toolong;
         c.at = o;
         for (std::size_t j = 0; j < k; ++j)
-            out[o++] = conv[j];
+            back[o++] = conv[j];
         c.end = o;
         c.len = len;
         c.letter = letter;
@@ -146,7 +146,7 @@ constexpr fault fmtone(char* fmt, onecv* cv)
     if (!found)
         return fault::noconv;
     for (std::size_t j = 0; j <= o; ++j)
-        fmt[j] = out[j];
+        fmt[j] = back[j];
     *cv = c;
     return fault::none;
 }
