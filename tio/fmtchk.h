@@ -37,19 +37,27 @@ constexpr arg takes(const onecv& cv)
 // fault::none when vpr shows spec for some value: it names a type, its format
 // fits 19 characters with the widest automatic decimals, and that format is
 // one conversion taking what the type code hands over. What is left to the
-// value is only whether its text fits 39 characters.
-constexpr fault fmtchk(const char* spec)
+// value is only whether its text fits 39 characters. The format is left in
+// fmt (20 bytes) and its conversion in *cv whenever fmtone could read it, for
+// otherarg too.
+constexpr fault fmtchk(const char* spec, char* fmt, onecv* cv)
 {
     int t = classify(spec);
     if (t < 0)
         return fault::notype;
-    char fmt[20] = {}; // 20: 19 characters of format and the zero
     if (!fmtof(fmt, spec, t, 10))
         return fault::toolong;
-    onecv cv{};
-    if (fault f = fmtone(fmt, &cv); f != fault::none)
+    if (fault f = fmtone(fmt, cv); f != fault::none)
         return f;
-    return takes(cv) == hands[t] ? fault::none : fault::otherarg;
+    return takes(*cv) == hands[t] ? fault::none : fault::otherarg;
+}
+
+// The same, for the fault alone.
+constexpr fault fmtchk(const char* spec)
+{
+    char fmt[20] = {}; // 20: 19 characters of format and the zero
+    onecv cv{};
+    return fmtchk(spec, fmt, &cv);
 }
 
 } // namespace tio::raw

@@ -168,7 +168,7 @@ constexpr char decider(const char* spec, unsigned taken)
     //    copied into the format as it stands, and so is the text after it.
     char fmt[20] = {}; // 20: 19 characters of format and the zero
     onecv cv{};
-    if (!fmtof(fmt, spec, classify(spec), 10) || fmtone(fmt, &cv) != fault::none)
+    if (fault f = fmtchk(spec, fmt, &cv); f != fault::none && f != fault::otherarg)
         return 0;
     std::size_t n = 0, len = 0;
     bool full = false;

@@ -29,20 +29,20 @@ static void refuse() { std::puts("vpr ERROR"); }
 void vpr(const char* label, const void* value, const char* spec)
 {
     // 1. The type code (cf's own line for none), then the one check a literal
-    //    spec has passed already at compile time; a text must end within its
-    //    40 bytes, or it is not read at all.
+    //    spec has passed already at compile time, which leaves the format in
+    //    fmt; a text must end within its 40 bytes, or it is not read at all.
+    char fmt[20]; // 20: 19 characters of format and the zero
+    onecv cv{};
     int t = cf(spec);
-    if (t < 0 || fmtchk(spec) != fault::none || (t == 1 && !std::memchr(value, '\0', 40))) {
+    if (t < 0 || fmtchk(spec, fmt, &cv) != fault::none || (t == 1 && !std::memchr(value, '\0', 40))) {
         refuse();
         return;
     }
 
-    // 2. The format: a full format as written, a bare spec behind a "%", a bare
-    //    floating spec with the automatic decimals ("%.3lf" and its trailing
-    //    text). The check above built it with the widest decimals, so it fits.
-    char fmt[20]; // 20: 19 characters of format and the zero
-    onecv cv{};
-    if (!fmtof(fmt, spec, t, t >= 8 ? ndec(value, spec) : 0) || fmtone(fmt, &cv) != fault::none) {
+    // 2. A bare floating spec gets the automatic decimals ("%.3lf" and its
+    //    trailing text) in place of the widest the check made room for.
+    if (t >= 8 && !std::strchr(spec, '%') &&
+        (!fmtof(fmt, spec, t, ndec(value, spec)) || fmtone(fmt, &cv) != fault::none)) {
         refuse();
         return;
     }
