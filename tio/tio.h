@@ -109,6 +109,7 @@ void the_width_or_precision_cannot_fit_39_characters();
 void the_conversion_does_not_take_the_type_the_spec_names();
 void the_units_have_more_than_4_characters();
 
+// Names the type that code gives a spec.
 constexpr void names(int code)
 {
     switch (code) {
@@ -123,6 +124,7 @@ constexpr void names(int code)
     }
 }
 
+// Names the letter and the type (code) it gave the spec, one instance a letter.
 template <char letter>
 constexpr void named(int code)
 {
@@ -138,7 +140,7 @@ constexpr void named(int code)
     }
 }
 
-// Names the letter and the type (code) it gave the spec.
+// The same for a letter known while the check runs.
 constexpr void named(char letter, int code)
 {
     switch (letter) {
