@@ -149,6 +149,8 @@ TEST(calc, crests)
         {55.68, true, 55}, {-55.68, true, -56}, {0.0, true, 0}, {-0.0, true, 0},
         // Within a relative 1e-9 of a whole number: that number, from either side.
         {10.999999999999998, true, 11}, {11.000000001, true, 11}, {10.99999998, true, 10}, {-10.999999999999998, true, -11},
+        // The edge belongs to the rule: 1953125 - 2^-9 lies exactly 1e-9 * 1953125 below it.
+        {1953124.998046875, true, 1953125}, {-1953124.998046875, true, -1953125}, {1953124.998046874, true, 1953124},
         // The 64-bit range: -2^63 is still a count, 2^63 is not.
         {-9223372036854775808.0, true, INT64_MIN}, {9223372036854774784.0, true, 9223372036854774784},
         {9223372036854775808.0, false, 0}, {-1e300, false, 0}, {std::numeric_limits<double>::quiet_NaN(), false, 0},

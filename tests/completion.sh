@@ -1,10 +1,11 @@
 #!/bin/bash
-# The bash completion offers the options, and the values the catalogues use.
+# The bash completion offers the options, and the values the catalogues use,
+# after a blank and after an equals sign alike.
 # Usage: completion.sh path/to/knurl.bash
 set -u
 source "$1"
 failed=0
-check() { # words... -- want
+check() { # words... -- want; the words as bash splits them, "=" a word of its own
     local want=${!#} words=("${@:1:$#-1}")
     COMP_WORDS=("${words[@]}")
     COMP_CWORD=$((${#words[@]} - 1))
@@ -18,5 +19,36 @@ check knurl --dp "" "64 96 128 160"
 check knurl --pitch 0.8 "0.8mm"
 check knurl --tpi 2 ""
 check knurl 1 ""
+# "--dp=" and "--dp=9": bash hands over "--dp", "=" and what follows it.
+check knurl --dp = "64 96 128 160"
+check knurl --dp = 9 "96"
+check knurl --pitch = 0.8 "0.8mm"
+check knurl --tol = "5%"
+check knurl --tpi = "" ""
+check knurl --tpi = 2 ""
+check knurl --in --dp = 1 "128 160"
+check knurl = ""
+
+# 2. The same keys typed into a real bash, where readline decides the words.
+if command -v tmux > /dev/null; then
+    sock=knurl-completion-$$
+    t() { tmux -L "$sock" -f /dev/null "$@"; }
+    trap 't kill-server 2>/dev/null || true' EXIT
+    t new-session -d -x 100 -y 10 "bash --norc --noprofile"
+    t send-keys "PS1='$ '; source '$1'" Enter
+    typed() { # keys -- want: the line shows want after the keys and a Tab
+        t send-keys C-u "$1" Tab
+        local i=0
+        until t capture-pane -p | grep -qxF -- "\$ $2"; do
+            i=$((i + 1))
+            [ $i -lt 200 ] || { echo "completion: typed '$1', the line shows: $(t capture-pane -p | grep '^\$ ' | tail -1)"; failed=1; return; }
+            sleep 0.05
+        done
+    }
+    typed "knurl --dp=9" "knurl --dp=96"
+    typed "knurl --dp 9" "knurl --dp 96"
+    typed "knurl --pitch=1.2" "knurl --pitch=1.2mm"
+    typed "knurl --heli" "knurl --helix"
+fi
 [ $failed -eq 0 ] && echo "completion: ok"
 exit $failed

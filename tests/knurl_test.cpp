@@ -10,6 +10,9 @@
 
 #include <csignal>
 
+#include <cerrno>
+#include <vector>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -92,11 +95,17 @@ TEST(knurl, faults)
     static const std::string invalid = "\nrun-time error M6101: MATH\n- floating-point error: invalid\n";
     static const std::string divzero = "\nrun-time error M6103: MATH\n- floating-point error: divide by 0\n";
     static const std::string overflow = "\nrun-time error M6104: MATH\n- floating-point error: overflow\n";
+    // A spacing of 3.14e291: with 1e17 crests the circumference passes the double range.
+    static const char* huge = "31415926535898001328602771808359530762852755043569577512665723515621777512431848075191300"
+                              "56321172923027591162176502042951531910995499280180016167554009144865567430482668741493266"
+                              "41321184903977663117214901670532123023410531015383005642233578789553923715952187074061871"
+                              "8557096849928454959792128.000";
     static const struct {
         const char* in;
         const char* pitch; // the spacing line written before the failure, or none
         const std::string& err;
         int status;
+        const char* ncrest = nullptr; // the crest line written before the failure, or none
     } rows[] = {
         // Zero teeth: step 4 fails.
         {"\n0\n\n", nullptr, divzero, 131},
@@ -108,6 +117,8 @@ TEST(knurl, faults)
         {"1e308\n1\n\n", nullptr, overflow, 132},
         {"\n\n1e308\n", "0.049", overflow, 132},
         {"1e-300\n\n1e300\n", "0.000", overflow, 132},
+        // The circumference step overflows, after the crest line.
+        {"1e291\n1\n1e308\n", huge, overflow, 132, "100000000000000000"},
         // Beyond the double range as typed: never a result line from an infinity.
         {"1e999\n\n\n", nullptr, overflow, 132},
         {"\n\n-1e999\n", "0.049", overflow, 132},
@@ -117,6 +128,8 @@ TEST(knurl, faults)
         std::string out = head;
         if (r.pitch)
             out += std::string("Spacing between knurl teeth = ") + r.pitch + " in\n";
+        if (r.ncrest)
+            out += std::string("Integer number of crests to make on workpiece = ") + r.ncrest + "\n";
         EXPECT_EQ(got.out, out) << "input " << ::testing::PrintToString(std::string(r.in));
         EXPECT_EQ(got.err, r.err) << "input " << ::testing::PrintToString(std::string(r.in));
         EXPECT_EQ(got.status, r.status) << "input " << ::testing::PrintToString(std::string(r.in));
@@ -262,6 +275,149 @@ TEST(knurl, toomany)
     EXPECT_EQ(got.out, head + "Spacing between knurl teeth = 0.049 in\n");
     EXPECT_EQ(got.err, "\nknurl: too many crests to count: the workpiece holds about 6.4e+301 tooth spacings\n");
     EXPECT_EQ(got.status, 1);
+
+    // With standard error joined to standard output, the spacing line comes first.
+    run joined = exec("/bin/sh", "\n\n1e300\n", {"-c", "exec \"$0\" 2>&1", KNURL});
+    EXPECT_EQ(joined.out, got.out + got.err);
+    EXPECT_EQ(joined.status, 1);
+}
+
+// A pseudo-terminal pair: the master, and the name of its slave.
+struct pty {
+    int master = -1;
+    std::string slave;
+    pty()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            slave = ptsname(master);
+    }
+    ~pty()
+    {
+        if (master >= 0)
+            close(master);
+    }
+    pty(const pty&) = delete;
+    pty& operator=(const pty&) = delete;
+};
+
+// Everything fd holds until it reports an error or its end, for at most 60 s.
+std::string drain(int fd)
+{
+    std::string got;
+    pollfd p{fd, POLLIN, 0};
+    for (int waited = 0; waited < 600; ++waited) {
+        if (poll(&p, 1, 100) == 0)
+            continue;
+        char buf[256]; // 256: any size will do; the loop reads to the end
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        got.append(buf, static_cast<std::size_t>(n));
+    }
+    return got;
+}
+
+// knurl on a terminal of its own, with env and PATH (for an emulator) as its
+// whole environment and keys typed at it; returns what the terminal showed
+// (answers echoed, CR LF line ends).
+std::string onterminal(const std::vector<std::string>& env, const std::string& keys)
+{
+    pty t;
+    if (t.slave.empty())
+        return "no pseudo-terminal";
+    const char* path = std::getenv("PATH");
+    std::string pathvar = std::string("PATH=") + (path ? path : "/usr/bin:/bin");
+    std::vector<char*> envp{pathvar.data()};
+    for (const auto& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setsid(); // the terminal becomes the one this session controls
+        int fd = open(t.slave.c_str(), O_RDWR);
+        dup2(fd, 0), dup2(fd, 1), dup2(fd, 2);
+        close(fd), close(t.master);
+        execle(KNURL, KNURL, static_cast<char*>(nullptr), envp.data());
+        _exit(127);
+    }
+    // Typed once the first question is on the screen, so that the terminal's
+    // echo of the keys follows it, as when a user types.
+    std::string shown = await(t.master, "? ");
+    if (write(t.master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+        return "keys not typed";
+    shown += drain(t.master); // ends in EIO once knurl has closed its end
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return shown;
+}
+
+// On a terminal the dialogue is yellow on green, unless the user asked for no
+// colour or the terminal cannot show it; the text is the same either way.
+TEST(knurl, colour)
+{
+    const std::string setup = "\033[0;93;42m\033[2J\033[H";
+    const std::string plain = onterminal({"TERM=dumb"}, "\n\n\n");
+    ASSERT_NE(plain.find("KNURLING = 0.859 in"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find('\033'), std::string::npos) << "TERM=dumb";
+    static const struct {
+        std::vector<std::string> env;
+        bool colour;
+    } rows[] = {
+        {{"TERM=xterm"}, true}, {{}, true}, {{"TERM=xterm", "NO_COLOR="}, true},
+        {{"TERM=xterm", "NO_COLOR=1"}, false}, {{"TERM=xterm", "NO_COLOR=0"}, false}, {{"NO_COLOR=yes"}, false},
+        {{"TERM=dumb", "NO_COLOR="}, false}, {{"TERM=dumber"}, true}, {{"TERM=DUMB"}, true},
+    };
+    for (const auto& r : rows) {
+        std::string name = ::testing::PrintToString(r.env);
+        std::string shown = onterminal(r.env, "\n\n\n");
+        EXPECT_EQ(shown, r.colour ? setup + plain : plain) << name;
+    }
+}
+
+// A read error at any question ends the run, whichever question it meets: the
+// program's terminal hung up (its other end closed) reads as EIO.
+TEST(knurl, hangup)
+{
+    static const struct {
+        const char* answers; // typed before the hang-up, each ended by Enter
+        int asked;           // questions on the screen when it came
+    } rows[] = {{"", 1}, {"0.5\n", 2}, {"0.5\n20\n", 3}};
+    const char* questions[] = {"Diameter of knurl wheel [0.625 in] ? ", "Number of teeth on knurl wheel [40] ? ",
+                               "Nominal diameter of workpiece [0.87 in] ? "};
+    for (const auto& r : rows) {
+        // knurl reads the master end; the test types at the slave end, then closes it.
+        pty t;
+        ASSERT_FALSE(t.slave.empty());
+        int term = open(t.slave.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(term, 0);
+        int out[2], err[2];
+        ASSERT_EQ(pipe(out), 0);
+        ASSERT_EQ(pipe(err), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(t.master, 0), dup2(out[1], 1), dup2(err[1], 2);
+            close(t.master), close(term), close(out[0]), close(out[1]), close(err[0]), close(err[1]);
+            execl(KNURL, KNURL, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]), close(err[1]);
+        std::size_t n = std::strlen(r.answers);
+        ASSERT_EQ(write(term, r.answers, n), static_cast<ssize_t>(n));
+        std::string want = "WORKPIECE DIAMETER FOR PERFECT KNURLING\n\n";
+        for (int q = 0; q < r.asked; ++q)
+            want += questions[q];
+        std::string first = await(out[0], want);
+        close(term);
+        std::string shown = first + drain(out[0]);
+        std::string said = drain(err[0]);
+        close(out[0]), close(err[0]);
+        int st = 0;
+        waitpid(pid, &st, 0);
+        EXPECT_EQ(shown, want) << r.asked;
+        EXPECT_EQ(said, std::string("knurl: error reading standard input: ") + std::strerror(EIO) + "\n") << r.asked;
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << r.asked;
+    }
 }
 
 } // namespace

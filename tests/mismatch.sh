@@ -1,6 +1,6 @@
 #!/bin/sh
 # The checked interface at compile time: each call below either compiles, or
-# fails with the words that name the mismatch.
+# fails with the words that name its fault.
 # Usage: mismatch.sh c++-compiler source-dir
 set -u
 cxx=$1 src=$2
@@ -8,7 +8,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
-# case NAME WANT CALL: WANT is "ok", or a text the compiler's error must hold.
+# case NAME WANT CALL: WANT is "ok", or a pattern (grep's) the compiler's error must
+# hold, written to match what GCC and Clang each print.
 case_() {
     name=$1 want=$2 call=$3
     cat > "$tmp/t.cpp" <<CPP
@@ -16,9 +17,11 @@ case_() {
 #include <tio/tio.h>
 void f(const char* runtime)
 {
-    std::int16_t n16 = 0; std::uint16_t u16 = 0; std::int32_t n32 = 0; int n = 0; long big = 0;
-    float x = 0; double d = 0; char c = 0; char text[40] = ""; char small[10] = "";
-    (void)n16, (void)u16, (void)n32, (void)n, (void)big, (void)x, (void)d, (void)c, (void)text, (void)small, (void)runtime;
+    std::int16_t n16 = 0; std::uint16_t u16 = 0; std::int32_t n32 = 0; std::uint32_t u32 = 0; int n = 0; long big = 0;
+    float x = 0; double d = 0; char c = 0; char text[40] = ""; char small[10] = ""; char wide[100] = "";
+    const char* ptr = text; const char ctext[40] = "";
+    (void)n16, (void)u16, (void)n32, (void)u32, (void)n, (void)big, (void)x, (void)d, (void)c;
+    (void)text, (void)small, (void)wide, (void)ptr, (void)ctext, (void)runtime;
     $call;
 }
 CPP
@@ -40,26 +43,109 @@ case_ "uint16_t under u" ok 'tio::vpr("n", &u16, "u")'
 case_ "int32_t under ld" ok 'tio::vpr("n", &n32, "ld")'
 case_ "double under lf with a unit" ok 'tio::vin("Stock", &d, "%.2f lb", 1.5, "")'
 case_ "float under e" ok 'tio::ndec(&x, "e")'
+case_ "double under lg" ok 'tio::ndec(&d, "lg")'
 case_ "char under c" ok 'tio::vin("Key", &c, "c", 65, "")'
 case_ "a text of 40 bytes" ok 'tio::vin("Name", &text, "s", 0, ""); tio::vpr("Name", &text, "s")'
+case_ "a text of 100 bytes" ok 'tio::vin("Name", &wide, "s", 0, "")'
 case_ "a run-time spec through void*" ok 'tio::vin("Any", static_cast<void*>(&d), runtime, 1, ""); tio::vpr("Any", static_cast<const void*>(&d), runtime)'
+case_ "a run-time spec and units through void*" ok 'tio::vin("Any", static_cast<void*>(&d), runtime, 1, runtime)'
+
+# vpr takes a text as the text itself, however the caller holds it.
+case_ "vpr of a char array" ok 'tio::vpr("Name", text, "s")'
+case_ "vpr of a const char*" ok 'tio::vpr("Name", ptr, "%.10s")'
+case_ "vpr of a literal" ok 'tio::vpr("Name", "abc", "[%5s]")'
+case_ "vpr of a const char array and a pointer to it" ok 'tio::vpr("Name", ctext, "s"); tio::vpr("Name", &ctext, "s")'
+case_ "vin of a char pointer" "the_spec_names_a_text" 'tio::vin("Name", text, "s", 0, "")'
+
+# Every good spec the README and the program show compiles.
+for spec in 'lf\n' 'le\n' '%le mm\n' 'lf' 'le mm\n' 'x=%le' '%.2lf\n' '%.2lf' '%+.3lf mm' '%.3lf mm' '%+.4lf in' \
+    '%.4lf in' '%8.2lf in' '%.100lg' '%.999999999lf' 'lf mm' 'lf feet' 'Lf' '%5.2lf in' 'lf 345678901234' '%.1lf'; do
+    case_ "double under $spec" ok "tio::vpr(\"x\", &d, \"$spec\")"
+done
+for spec in 'f' 'e' 'E' 'F' 'g' 'G' 'f 3456789012345'; do
+    case_ "float under $spec" ok "tio::vpr(\"x\", &x, \"$spec\")"
+done
+for spec in 'd' 'i' 'd\n' '%d2' 'd mm2' 'No. %d' '%08d' '%+d' '%0039d' '%.39d' '%d%%' 'd 3456789012345678'; do
+    case_ "int16_t under $spec" ok "tio::vpr(\"x\", &n16, \"$spec\")"
+done
+for spec in 'u\n' 'hu\n' 'hu' 'u'; do
+    case_ "uint16_t under $spec" ok "tio::vpr(\"x\", &u16, \"$spec\")"
+done
+for spec in '%ld' 'ld' 'li' 'Ld'; do
+    case_ "int32_t under $spec" ok "tio::vpr(\"x\", &n32, \"$spec\")"
+done
+for spec in 'lu' '%Lu'; do
+    case_ "uint32_t under $spec" ok "tio::vpr(\"x\", &u32, \"$spec\")"
+done
+for spec in 'c' '%d c' '%c!'; do
+    case_ "char under $spec" ok "tio::vpr(\"x\", &c, \"$spec\")"
+done
 
 # A spec that names another type than the variable's: the error names both.
-case_ "int16_t under d teeth (the e and h make it an int32_t)" "the_spec_names_an_int32_t" 'tio::vin("Teeth", &n16, "d teeth", 40, "")'
-case_ "the variable's type is named" "spec<short int>" 'tio::vin("Teeth", &n16, "d teeth", 40, "")'
+case_ "int16_t under d teeth (the e and h make it an int32_t)" "names_this_type.*'h'[;,] \(type = \)\?int\b" 'tio::vin("Teeth", &n16, "d teeth", 40, "")'
+case_ "the variable's type is named" "spec<short\( int\)\?, tio::use::vin>" 'tio::vin("Teeth", &n16, "d teeth", 40, "")'
 case_ "int under d" "the_spec_names_an_int16_t" 'tio::vin("Teeth", &n, "d", 40, "")'
 case_ "float under lf" "the_spec_names_a_double" 'tio::vpr("x", &x, "lf")'
-case_ "double under s" "the_spec_names_a_text" 'tio::vpr("x", &d, "%5.1f lbs")'
 case_ "uint16_t under d" "the_spec_names_an_int16_t" 'tio::vpr("n", &u16, "d")'
 case_ "char under d" "the_spec_names_an_int16_t" 'tio::vpr("n", &c, "d")'
+case_ "float under hf (the conversion's own h)" "the_spec_names_an_int32_t" 'tio::vpr("x", &x, "hf")'
 case_ "a spec that names no type" "the_spec_names_no_type" 'tio::vpr("x", &d, "x")'
+
+# A letter in the words around the conversion that decides the type is named.
+case_ "double under %.1lf secs: the c" "names_this_type.*'c'[;,] \(type = \)\?char[]>]" 'tio::vpr("t", &d, "%.1lf secs")'
+case_ "float under %5.1f lbs: the s" "names_this_type.*'s'[;,] \(type = \)\?char \?\[40\]" 'tio::vpr("w", &x, "%5.1f lbs")'
+case_ "double under %5.1f lbs: the conversion is a float's" "the_spec_names_a_text" 'tio::vpr("w", &d, "%5.1f lbs")'
+case_ "float under f lb: the l" "names_this_type.*'l'[;,] \(type = \)\?double" 'tio::vpr("w", &x, "f lb")'
+case_ "int16_t under %d ft: the f" "names_this_type.*'f'[;,] \(type = \)\?float" 'tio::vpr("n", &n16, "%d ft")'
+case_ "int16_t under No. %d: the o is no letter, the N neither" ok 'tio::vpr("n", &n16, "No. %d")'
+
+# Specs that vpr would refuse for every value: the error names the fault.
+case_ "du" "the_conversion_does_not_take_the_type_the_spec_names" 'tio::vpr("n", &u16, "du")'
+case_ "ldu" "the_conversion_does_not_take_the_type_the_spec_names" 'tio::vpr("n", &u32, "ldu")'
+case_ "%hc" "the_conversion_does_not_take_the_type_the_spec_names" 'tio::vpr("k", &c, "%hc")'
+case_ "%lf%lf" "the_spec_has_two_conversions" 'tio::vpr("x", &d, "%lf%lf")'
+case_ "%d %d" "the_spec_has_two_conversions" 'tio::vpr("x", &n16, "%d %d")'
+case_ "%40d" "the_width_or_precision_cannot_fit_39_characters" 'tio::vpr("x", &n16, "%40d")'
+case_ "%.40d" "the_width_or_precision_cannot_fit_39_characters" 'tio::vpr("x", &n16, "%.40d")'
+case_ "%2000000000lf" "the_width_or_precision_cannot_fit_39_characters" 'tio::vpr("x", &d, "%2000000000lf")'
+case_ "%d%n" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("x", &n16, "%d%n")'
+case_ "%hhd" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("x", &n16, "%hhd")'
+case_ "%lld" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("x", &n32, "%lld")'
+case_ "%*d" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("x", &n16, "%*d")'
+case_ "%1\$d" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("x", &n16, "%1$d")'
+case_ "%d%" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("x", &n16, "%d%")'
+case_ "a full format with no conversion" "the_spec_has_no_conversion" 'tio::vpr("x", &text, "100%%s")'
+case_ "a bare spec of 20 characters" "the_spec_is_too_long" 'tio::vpr("x", &n16, "d2345678901234567890")'
+case_ "a bare spec of 19 characters" "the_spec_is_too_long" 'tio::vpr("x", &n16, "d 34567890123456789")'
+case_ "a full format of 20 characters" "the_spec_is_too_long" 'tio::vpr("x", &n16, "%d =================")'
+case_ "automatic decimals beyond 19 characters" "the_spec_is_too_long" 'tio::vpr("x", &d, "lf 3456789012345")'
+case_ "vin shows its default through vpr" "the_spec_has_two_conversions" 'tio::vin("x", &d, "%lf%lf", 1, "")'
+case_ "units of 6 characters" "the_units_have_more_than_4_characters" 'tio::vin("Stock", &d, "lf", 1, "inches")'
+case_ "units of 4 characters" ok 'tio::vin("Stock", &d, "lf", 1, "inch")'
+case_ "ndec under d" "ndec_takes_only_a_float_or_double_spec" 'tio::ndec(&n16, "d")'
+case_ "ndec under hf" "ndec_takes_only_a_float_or_double_spec" 'tio::ndec(&n32, "hf")'
+
+# The run-time form keeps its run-time refusals.
+case_ "a bad literal through void*" ok 'tio::vpr("x", static_cast<const void*>(&d), "%lf%lf"); tio::vin("x", static_cast<void*>(&d), "lf", 1, "inches")'
 
 # Types that have no type code, and a text too small for an answer.
 case_ "long" "the_variable_has_no_type_code" 'tio::vin("Big", &big, "ld", 1, "")'
 case_ "a text of 10 bytes" "needs 40 bytes" 'tio::vin("Name", &small, "s", 0, "")'
 
-# A typed variable with a run-time spec must say so with void*.
+# A typed variable with a run-time spec or units must say so with void*.
 case_ "int16_t with a run-time spec" "no matching function" 'tio::vin("Teeth", &n16, runtime, 40, "")'
+case_ "int16_t with run-time units" "tio::units" 'tio::vin("Teeth", &n16, "d", 40, runtime)'
+
+# Before C++20 the header stops at once, with one line that says why.
+printf '#include <tio/tio.h>\nint main() { double d = 1; tio::vpr("x", &d, "lf"); }\n' > "$tmp/old.cpp"
+if "$cxx" -std=c++17 -fsyntax-only -I "$src" "$tmp/old.cpp" > "$tmp/err" 2>&1; then
+    echo "mismatch: tio compiled as C++17"
+    failed=1
+elif [ "$(grep -c 'error:' "$tmp/err")" -ne 1 ] || ! grep -q "error: '\\?tio needs C++20" "$tmp/err"; then
+    echo "mismatch: as C++17, wanted one error that tio needs C++20, the compiler said:"
+    sed -n 1,12p "$tmp/err"
+    failed=1
+fi
 
 [ $failed -eq 0 ] && echo "mismatch: ok"
 exit $failed

@@ -1,21 +1,20 @@
 #!/bin/sh
-# Installs the build into a temporary prefix, checks what lands where, and
-# builds and runs a small program against the installed tio package.
-# Usage: package.sh build-dir source-dir c++-compiler
+# Installs the build into a temporary prefix, checks what lands where (the
+# library in the build's own library directory, lib/<triplet> on Debian), and
+# builds and runs the consumer against it with CMake and with pkg-config.
+# Usage: package.sh build-dir source-dir c++-compiler libdir
 set -eu
-build=$1 src=$2 cxx=$3
+build=$1 src=$2 cxx=$3 libdir=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 cmake --install "$build" --prefix "$tmp/prefix" > /dev/null
-for f in bin/knurl share/man/man1/knurl.1.gz share/bash-completion/completions/knurl share/doc/knurl/copyright include/tio/tio.h share/doc/libtio-dev/copyright; do
+for f in bin/knurl share/man/man1/knurl.1.gz share/bash-completion/completions/knurl share/doc/knurl/copyright \
+    include/tio/tio.h share/doc/libtio-dev/copyright "$libdir/libtio.a" "$libdir/cmake/tio/tioConfig.cmake" \
+    "$libdir/pkgconfig/tio.pc"; do
     [ -f "$tmp/prefix/$f" ] || { echo "package: $f not installed"; exit 1; }
 done
-ls "$tmp"/prefix/lib*/libtio.a "$tmp"/prefix/lib*/cmake/tio/tioConfig.cmake > /dev/null
+grep -qx "prefix=$tmp/prefix" "$tmp/prefix/$libdir/pkgconfig/tio.pc" || { echo "package: tio.pc names another prefix"; exit 1; }
 
-cmake -S "$src/tests/consumer" -B "$tmp/build" -DCMAKE_PREFIX_PATH="$tmp/prefix" -DCMAKE_CXX_COMPILER="$cxx" > /dev/null
-cmake --build "$tmp/build" > /dev/null
-got=$(printf '12345.678\n' | "$tmp/build/consumer")
-want="Length [1,234.5 mm] ? Length = 12.345678 E3 mm"
-[ "$got" = "$want" ] || { echo "package: consumer printed '$got', not '$want'"; exit 1; }
+sh "$src/tests/consumer/run.sh" "$cxx" "$tmp/prefix"
 echo "package: ok"

@@ -113,6 +113,64 @@ TEST(cf, sweep)
     }
 }
 
+// fmtchk: why vpr refuses a spec, the one answer for compile time and run time.
+TEST(fmtchk, faults)
+{
+    static const struct {
+        const char* spec;
+        fault want;
+    } rows[] = {
+        // Shown, for some value at least.
+        {"lf", fault::none}, {"%.2f lb", fault::none}, {"d 3456789012345678", fault::none}, {"%0039d", fault::none},
+        {"%.39d", fault::none}, {"%d%%", fault::none}, {"%Lf", fault::none}, {"lf 345678901234", fault::none},
+        {"f 3456789012345", fault::none}, {"%.999lf", fault::none}, {"%.40lf", fault::none}, {"8.1lf in", fault::none},
+        // Each fault.
+        {"x", fault::notype}, {"", fault::notype}, {"%%", fault::notype},
+        {"d2345678901234567890", fault::toolong}, {"d 34567890123456789", fault::toolong},
+        {"lf 3456789012345", fault::toolong}, {"f 34567890123456", fault::toolong}, {"%d =================", fault::toolong},
+        {"100%%s", fault::noconv},
+        {"%lf%lf", fault::twoconv}, {"%d %i", fault::twoconv}, {"%d%40d", fault::twoconv},
+        {"%d%n", fault::forbidden}, {"%hhd", fault::forbidden}, {"%lld", fault::forbidden}, {"%*d", fault::forbidden},
+        {"%1$d", fault::forbidden}, {"%d%", fault::forbidden}, {"%xd", fault::forbidden}, {"%nd", fault::forbidden},
+        {"%40d", fault::nofit}, {"40d", fault::nofit}, {"%.40u", fault::nofit}, {"%99999999999999999d", fault::nofit},
+        {"du", fault::otherarg}, {"%5.1f lbs", fault::otherarg}, {"%hc", fault::otherarg}, {"%ls", fault::otherarg},
+        {"%lu hd", fault::otherarg},
+        // The first fault from the left.
+        {"%40d%n", fault::nofit}, {"%n%40d", fault::forbidden},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(static_cast<int>(fmtchk(r.spec)), static_cast<int>(r.want)) << "spec \"" << r.spec << "\"";
+    static_assert(fmtchk("%lf%lf") == fault::twoconv && fmtchk("lf mm") == fault::none, "the check runs while compiling");
+}
+
+// fmtchk and vpr agree on every spec of up to four characters from the letters
+// that matter: one that fmtchk passes is shown for the value 1, one that it
+// refuses gives "vpr ERROR" (after cf's line for no type) and nothing else.
+TEST(fmtchk, agrees)
+{
+    const std::string letters = "%dlhfcs.4 ";
+    std::string spec;
+    for (std::size_t n = 1; n <= 4; ++n) {
+        std::size_t count = 1;
+        for (std::size_t k = 0; k < n; ++k)
+            count *= letters.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            spec.clear();
+            for (std::size_t k = 0, j = i; k < n; ++k, j /= letters.size())
+                spec += letters[j % letters.size()];
+            int t = classify(spec.c_str());
+            var v = make(t, 1);
+            std::string out = io("", [&] { vpr("", &v, spec.c_str()); });
+            bool ok = fmtchk(spec.c_str()) == fault::none;
+            std::string refused = t < 0 ? "cf ERROR\nvpr ERROR\n" : "vpr ERROR\n";
+            if (ok)
+                EXPECT_NE(out, refused) << "spec \"" << spec << "\"";
+            else
+                EXPECT_EQ(out, refused) << "spec \"" << spec << "\"";
+        }
+    }
+}
+
 // ndec: fewest decimals that read back within 1e-9.
 TEST(ndec, table)
 {
@@ -150,6 +208,12 @@ TEST(ndec, table)
     } floats[] = {{0.1f, 1}, {0.625f, 3}, {12345.678f, 3}, {1.0f / 3, 8}};
     for (const auto& r : floats)
         EXPECT_EQ(ndec(&r.v, "f"), r.want) << r.v;
+
+    // Only a float or a double is read: a spec of another code with a floating
+    // letter ("hf" is a long) answers 10 without reading past a char.
+    const char one = 7;
+    EXPECT_EQ(ndec(&one, "hf"), 10);
+    EXPECT_EQ(ndec(&one, "%hG"), 10);
 }
 
 // vpr: label, value text and line end, for every type code.
@@ -227,9 +291,12 @@ TEST(vpr, refuses)
         {"%100d", 1, "vpr ERROR\n"}, {"%.100lf", 1, "vpr ERROR\n"}, {"%2000000000d", 1, "vpr ERROR\n"},
         {"%.999999999lf", 1, "vpr ERROR\n"}, {"%99999999999999999d", 1, "vpr ERROR\n"}, {"%.100lg", 0.1, "vpr ERROR\n"},
         {"%.40d", 1, "vpr ERROR\n"}, {"%#.999lg", 1.5, "vpr ERROR\n"},
-        // Formats beyond 19 characters; an automatic format beyond 19 characters.
+        // Formats beyond 19 characters; an automatic format beyond 19 characters
+        // with the two digits of ten decimals, whatever the value needs, so that
+        // whether a spec is shown never depends on the value.
         {"%d =================", 1, "vpr ERROR\n"}, {"d 34567890123456789", 1, "vpr ERROR\n"},
         {"lf 34567890123456", 0.625, "vpr ERROR\n"}, {"f 345678901234567", 0.625, "vpr ERROR\n"},
+        {"lf 3456789012345", 0.625, "vpr ERROR\n"}, {"f 34567890123456", 0.5, "vpr ERROR\n"},
         // Value texts beyond 39 characters.
         {"lf", 1e40, "vpr ERROR\n"}, {"%40d", 1, "vpr ERROR\n"}, {"%.40lf", 0.1, "vpr ERROR\n"},
     };
@@ -240,8 +307,10 @@ TEST(vpr, refuses)
     EXPECT_EQ(shown("", "d 3456789012345678", 1), "1 3456789012345678");
     EXPECT_EQ(shown("", "%39d", 1), std::string(38, ' ') + "1");
     EXPECT_EQ(shown("", "%d ================", 1), "1 ================");
-    EXPECT_EQ(shown("", "f 34567890123456", 0.5), "0.5 34567890123456");
-    EXPECT_EQ(shown("", "lf 3456789012345", 0.625), "0.625 3456789012345");
+    EXPECT_EQ(shown("", "f 3456789012345", 0.5), "0.5 3456789012345");
+    EXPECT_EQ(shown("", "lf 345678901234", 0.625), "0.625 345678901234");
+    EXPECT_EQ(shown("", "lf 345678901234", 1.0 / 3), "0.333333333 345678901234");
+    EXPECT_EQ(shown("", "lg 345678901234", 3.1415926535898), "3.141592654 345678901234");
 
     char text[48];
     std::memset(text, 'x', 40);
@@ -281,7 +350,7 @@ TEST(vpr, engineering)
         {"le", inf, "inf"}, {"lE", -inf, "-INF"}, {"le", qnan, "nan"}, {"lf feet", -inf, "-inf feet"},
         // An "e" in the trailing text sets the stage off too; the trailing text follows the exponent.
         {"lf feet", 1.5, "1.5 E0 feet"}, {"%le mm", 12345.678, "12.345678 E3 mm"},
-        {"le 3456789012345", 0.0025, "2.5 E-3 3456789012345"},
+        {"le 345678901234", 0.0025, "2.5 E-3 345678901234"},
         // A full format's width, flags and precision do not carry over; its literal text does.
         {"%.2e", 12345.678, "12.345677 E3"}, {"%.2le%%", 12345.678, "12.345678 E3%"}, {"%12.1lE|", 0.5, "500 E-3|"},
         {"x=%le", 12345.678, "x=12.345678 E3"}, {"%%%le", -0.5, "%-500 E-3"}, {"No. %le", 999.9999999999999, "No. 1,000 E0"},
@@ -317,13 +386,16 @@ TEST(vpr, grouping)
         {"hd", 30000, "30000"}, {"hu", 65535, "65535"}, {"u", 65535, "65,535"}, {"d", -32768, "-32,768"},
         {"ld", -2147483648.0, "-2,147,483,648"}, {"lu", 4294967295.0, "4,294,967,295"}, {"d", 40, "40"},
         {"d", 1000, "1,000"}, {"d", 999, "999"}, {"d", -1234, "-1,234"},
+        // Six and nine integer digits: a comma before each full group but the first.
+        {"ld", 123456, "123,456"}, {"ld", -123456, "-123,456"}, {"ld", 123456789, "123,456,789"},
+        {"ld", -123456789, "-123,456,789"}, {"lf", -123456.5, "-123,456.5"}, {"lf", 123456789.25, "123,456,789.25"},
         // Line ends, fields, flags and zero fill.
         {"d\n", 1234, "1,234\n"}, {"%10.2lf", 1234.5, "   1,234.50"}, {"%08d", 12345, "00,012,345"},
         {"%+d", 1234, "+1,234"}, {"%-6d|", 1234, "1,234  |"}, {"% d", 1234, " 1,234"}, {"%+08d", -1234, "-0,001,234"},
         // Only the number's own digits: not a unit's, not literal text's.
         {"d mm2", 1234, "1,234 mm2"}, {"d mm2", 12, "12 mm2"}, {"No. %d", 1234, "No. 1,234"},
         {"v1.2=%d", 1234, "v1.2=1,234"}, {"%d.5", 12345, "12,345.5"}, {"lf in.", 1234.5, "1,234.5 in."},
-        {"%d2", 1234, "1,2342"}, {"d45", 123, "12345"}, {"d45", 1234, "1,23445"}, {"%.0lf000", 1234, "1,234000"},
+        {"%d2", 1234, "1,2342"}, {"x=%d5", 1234, "x=1,2345"}, {"d45", 123, "12345"}, {"d45", 1234, "1,23445"}, {"%.0lf000", 1234, "1,234000"},
         {"lf", 12345678901234.5, "12,345,678,901,234.5"}, {"f", 1234.5, "1,234.5"},
         // Every comma or none: a text that would outgrow 39 characters stays whole.
         {"%38d", 1234, "                                  1,234"}, {"%39d", 1234, "                                   1234"},
@@ -422,6 +494,7 @@ TEST(vin, answers)
         {"lf", 1, "", "0.0000000000000000000000000000000000025\n", "P [1] ? ", 2.5e-36},
         // Doubles: the forms a number takes, and only those.
         {"lf", 1, "", "1.5e3\n", "P [1] ? ", 1500}, {"lf", 1, "", "1.5E3\n", "P [1] ? ", 1500},
+        {"lf", 1, "", "1.5e+3\n", "P [1] ? ", 1500}, {"lf", 1, "", "1.5e-3\n", "P [1] ? ", 0.0015},
         {"lf", 1, "", "2.\n", "P [1] ? ", 2}, {"lf", 1, "", ".5\n", "P [1] ? ", 0.5},
         {"lf", 1, "", "-.5\n", "P [1] ? ", -0.5}, {"lf", 1, "", "1e\n", "P [1] ? ", 1},
         {"lf", 1, "", "1e+\n", "P [1] ? ", 1}, {"lf", 1, "", "100ergs\n", "P [1] ? ", 100},
@@ -545,4 +618,37 @@ TEST(vin, misuse)
         EXPECT_EQ(a, 5) << r.spec;
         EXPECT_EQ(b, 1) << "the next question reads the first line; spec " << r.spec;
     }
+}
+
+// The checked interface: vpr takes a text however the caller holds it; vin
+// shows a text target's whole default, never past the target's room.
+TEST(typed, texts)
+{
+    char text[40] = "abc";
+    const char* ptr = text;
+    EXPECT_EQ(io("", [&] { tio::vpr("name", text, "s"); }), "name = abc");
+    EXPECT_EQ(io("", [&] { tio::vpr("name", ptr, "[%5s]"); }), "name = [  abc]");
+    EXPECT_EQ(io("", [&] { tio::vpr("name", "xyz", "s"); }), "name = xyz");
+    EXPECT_EQ(io("", [&] { tio::vpr("name", &text, "%.2s"); }), "name = ab");
+
+    char wide[100];
+    const std::string def(70, 'w');
+    std::strcpy(wide, def.c_str());
+    EXPECT_EQ(io("\n", [&] { tio::vin("Name", &wide, "s", 0, ""); }), "Name [" + def + "] ? ");
+    EXPECT_EQ(wide, def);
+    EXPECT_EQ(io(std::string(40, 'y') + "\n", [&] { tio::vin("Name", &wide, "s", 0, ""); }), "Name [" + def + "] ? ");
+    EXPECT_EQ(wide, def) << "an answer over 39 characters yields nothing";
+    EXPECT_EQ(io("new\n", [&] { tio::vin("Name", &wide, "s", 0, ""); }), "Name [" + def + "] ? ");
+    EXPECT_STREQ(wide, "new");
+
+    // Untyped: the room says how far the text may be read, and must hold an answer.
+    std::memset(wide, 'y', sizeof wide);
+    EXPECT_EQ(io("\n", [&] { vin("Name", wide, "s", 0, "", sizeof wide); }), "Name [" + std::string(99, 'y') + "] ? ");
+    char small[10] = "abc";
+    EXPECT_EQ(io("x\n", [&] { vin("Name", small, "s", 0, "", sizeof small); }), "Name [VIN ERROR\n");
+    EXPECT_STREQ(small, "abc");
+
+    // A float or a double for ndec.
+    const double d = 0.625;
+    EXPECT_EQ(tio::ndec(&d, "lf"), 3);
 }

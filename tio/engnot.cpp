@@ -34,7 +34,7 @@ static void scale(double a, int* ep, M* mp)
 // "-ddd.ddd E-6" between the format's literal texts: the mantissa with ndec's
 // decimals, a blank, a capital E and the exponent with no "+" and no leading zeros.
 template <class M>
-static void rewrite(char* vt, M v, const char* fmt, const onecv& cv)
+static void rewrite(char* vt, M v, const char* fmt, const raw::onecv& cv)
 {
     // 1. Infinities and NaN have no decimal exponent: they stay as the formatter spelled them.
     if (!std::isfinite(v))
@@ -65,7 +65,7 @@ static void rewrite(char* vt, M v, const char* fmt, const onecv& cv)
         std::memcpy(vt, nt, static_cast<std::size_t>(n) + 1);
 }
 
-void engnot(char* vt, int t, const void* value, const char* fmt, const onecv& cv)
+void engnot(char* vt, int t, const void* value, const char* fmt, const raw::onecv& cv)
 {
     if (t == 8)
         rewrite(vt, *static_cast<const float*>(value), fmt, cv);

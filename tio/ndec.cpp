@@ -9,12 +9,12 @@ namespace tio::raw {
 
 int ndec(const void* value, const char* spec)
 {
-    // 1. The letter, then the type; without a floating letter there is nothing
-    //    to print, and with one cf always finds a type and writes nothing.
+    // 1. The type, then the letter; only a float or a double is read, so a
+    //    spec of another code never reads past its variable.
+    int t = classify(spec);
     const char* lp = std::strpbrk(spec, "eEfFgG");
-    if (!lp)
+    if ((t != 8 && t != 9) || !lp)
         return 10;
-    int t = cf(spec);
     double v = t == 8 ? *static_cast<const float*>(value) : *static_cast<const double*>(value);
 
     // 2. The first precision whose text reads back within the tolerance.

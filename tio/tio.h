@@ -13,7 +13,8 @@
 //    4    std::int16_t        d or i          9    double              e E f F g G, l or L
 //
 // Called with a variable and a literal spec, vin, vpr and ndec check at
-// compile time that the variable's type is the one its spec names:
+// compile time that the variable's type is the one its spec names, and that
+// vpr would show the spec at all; vin checks its literal units too:
 //
 //   std::int16_t n;  tio::vin("Teeth", &n, "d", 40, "");         // compiles
 //                    tio::vin("Teeth", &n, "d teeth", 40, "");   // does not: "e" and "h" name an int32_t
@@ -27,67 +28,49 @@
 #ifndef TIO_TIO_H
 #define TIO_TIO_H
 
+#if __cplusplus < 202002L
+// A missing header stops every compiler at once, on this one line, where an
+// #error would go on to bury it under the errors of the C++20 code below.
+#include "tio needs C++20: compile with -std=c++20 or later"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+
+#include "tio/fmtchk.h"
 
 namespace tio {
 
 // Type code of spec, 0 to 9; negative (-1, or -3 with an "h") after writing "cf ERROR".
 std::int8_t cf(const char* spec);
 
+// The routine a literal spec is checked for.
+enum class use { ndec, vpr, vin };
+
 // The routines themselves, over untyped pointers.
 namespace raw {
 
 // Fewest decimals, 0 to 9, at which *value printed under spec's first letter
 // of "eEfFgG" reads back within 1e-9; 10 when none does. value is a float when
-// spec is code 8, else a double. Writes nothing.
+// spec is code 8, a double when it is code 9; any other spec gives 10 without
+// reading it. Writes nothing.
 int ndec(const void* value, const char* spec);
 
 // Writes label and " = " (when label is not empty), then *value shown under
 // spec: a bare float spec gets ndec's decimals, exponent forms become
 // engineering notation ("12.345678 E3"), codes 4 to 9 get commas
-// ("1,234,567.891"). A spec whose format (19 characters at most) is not
-// exactly one conversion taking the argument its code hands over (int for
-// codes 0 and 2 to 4, unsigned 5, long 6, unsigned long 7, double 8 and 9,
-// the text 1), or a text over 39 characters, gives "vpr ERROR".
+// ("1,234,567.891"). For code 1 value is the text itself, read to its zero
+// within 40 bytes. "vpr ERROR" instead when fmtchk refuses the spec, or the
+// text would pass 39 characters.
 void vpr(const char* label, const void* value, const char* spec);
 
 // Asks "prompt [default units] ? ", reads one line, stores what it yields in
-// *target, else the default (for code 1 the target's own text, 40 bytes).
-// Lines over 39 characters yield nothing; units hold at most 4 characters.
-void vin(const char* prompt, void* target, const char* spec, double def, const char* units);
-
-// The type code of spec, as cf gives it, without a word written.
-constexpr int classify(const char* spec)
-{
-    // Letters that count, each with the mark it sets; every other byte sets none.
-    enum : unsigned { c = 1, s = 2, d = 4, u = 8, f = 16, h = 32, l = 64 };
-    unsigned m = 0;
-    for (; *spec; ++spec)
-        switch (*spec) {
-        case 'c': m |= c; break;
-        case 's': m |= s; break;
-        case 'd': case 'i': m |= d; break;
-        case 'u': m |= u; break;
-        case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': m |= f; break;
-        case 'h': m |= h; break;
-        case 'l': case 'L': m |= l; break;
-        default: break;
-        }
-    // A char or a text wins; then the base type, later letters overriding
-    // earlier ones, then its length.
-    if (m & c)
-        return 0;
-    if (m & s)
-        return 1;
-    int t = m & f ? 8 : m & u ? 5 : m & d ? 4 : -1;
-    if (m & h)
-        t -= 2;
-    if ((m & l) && t >= 0)
-        t += t == 8 ? 1 : 2;
-    return t;
-}
+// *target, else the default (for code 1 the target's own text, shown whole:
+// room is its size, 40 bytes at least). Lines over 39 characters yield
+// nothing; units hold at most 4 characters.
+void vin(const char* prompt, void* target, const char* spec, double def, const char* units,
+         std::size_t room = 40);
 
 // The codes whose variable a T is, one bit each; 0 for a type without one.
 template <class T> inline constexpr unsigned codes = 0;
@@ -100,7 +83,11 @@ template <> inline constexpr unsigned codes<std::uint32_t> = 1U << 7;
 template <> inline constexpr unsigned codes<float> = 1U << 8;
 template <> inline constexpr unsigned codes<double> = 1U << 9;
 
-// Never defined: a call names the mismatch in the compiler's message.
+// The codes a T takes in routine u: vpr also takes a char pointer as a text.
+template <class T, use u>
+inline constexpr unsigned accepts = u == use::vpr && std::is_same_v<T, char> ? codes<char> | codes<char[1]> : codes<T>;
+
+// Never defined: a call names the fault in the compiler's message.
 void the_variable_has_no_type_code();
 void the_spec_names_no_type();
 void the_spec_names_a_char();
@@ -111,19 +98,20 @@ void the_spec_names_an_int32_t();
 void the_spec_names_a_uint32_t();
 void the_spec_names_a_float();
 void the_spec_names_a_double();
+template <char letter, class type>
+void a_letter_outside_the_conversion_names_this_type();
+void ndec_takes_only_a_float_or_double_spec();
+void the_spec_is_too_long();
+void the_spec_has_no_conversion();
+void the_spec_has_two_conversions();
+void the_spec_has_a_forbidden_conversion_or_modifier();
+void the_width_or_precision_cannot_fit_39_characters();
+void the_conversion_does_not_take_the_type_the_spec_names();
+void the_units_have_more_than_4_characters();
 
-consteval void check(int code, unsigned takes)
+// Names the type that code gives a spec.
+constexpr void names(int code)
 {
-    if (takes == 0) {
-        the_variable_has_no_type_code();
-        return;
-    }
-    if (code < 0) {
-        the_spec_names_no_type();
-        return;
-    }
-    if (takes >> static_cast<unsigned>(code) & 1U)
-        return;
     switch (code) {
     case 0: the_spec_names_a_char(); break;
     case 1: the_spec_names_a_text(); break;
@@ -136,33 +124,169 @@ consteval void check(int code, unsigned takes)
     }
 }
 
+// Names the letter and the type (code) it gave the spec, one instance a letter.
+template <char letter>
+constexpr void named(int code)
+{
+    switch (code) {
+    case 0: a_letter_outside_the_conversion_names_this_type<letter, char>(); break;
+    case 1: a_letter_outside_the_conversion_names_this_type<letter, char[40]>(); break;
+    case 2: case 4: a_letter_outside_the_conversion_names_this_type<letter, std::int16_t>(); break;
+    case 3: case 5: a_letter_outside_the_conversion_names_this_type<letter, std::uint16_t>(); break;
+    case 6: a_letter_outside_the_conversion_names_this_type<letter, std::int32_t>(); break;
+    case 7: a_letter_outside_the_conversion_names_this_type<letter, std::uint32_t>(); break;
+    case 8: a_letter_outside_the_conversion_names_this_type<letter, float>(); break;
+    default: a_letter_outside_the_conversion_names_this_type<letter, double>(); break;
+    }
+}
+
+// The same for a letter known while the check runs.
+constexpr void named(char letter, int code)
+{
+    switch (letter) {
+    case 'c': named<'c'>(code); break;
+    case 's': named<'s'>(code); break;
+    case 'd': named<'d'>(code); break;
+    case 'i': named<'i'>(code); break;
+    case 'u': named<'u'>(code); break;
+    case 'e': named<'e'>(code); break;
+    case 'E': named<'E'>(code); break;
+    case 'f': named<'f'>(code); break;
+    case 'F': named<'F'>(code); break;
+    case 'g': named<'g'>(code); break;
+    case 'G': named<'G'>(code); break;
+    case 'h': named<'h'>(code); break;
+    case 'l': named<'l'>(code); break;
+    default: named<'L'>(code); break;
+    }
+}
+
+// When the conversion alone names a type whose codes are in taken, the last
+// letter of the text around it that changed the type ("%.1lf secs": the "c");
+// 0 when the conversion itself names another type.
+constexpr char decider(const char* spec, unsigned taken)
+{
+    // 1. The conversion's place in the spec: the literal text before it is
+    //    copied into the format as it stands, and so is the text after it.
+    char fmt[20] = {}; // 20: 19 characters of format and the zero
+    onecv cv{};
+    if (fault f = fmtchk(spec, fmt, &cv); f != fault::none && f != fault::otherarg)
+        return 0;
+    std::size_t n = 0, len = 0;
+    bool full = false;
+    for (; spec[n]; ++n)
+        full = full || spec[n] == '%';
+    while (fmt[len])
+        ++len;
+    std::size_t from = full ? cv.at : 0, to = n - (len - cv.end);
+
+    // 2. The conversion's own type, then the text's letters one by one.
+    unsigned m = 0;
+    for (std::size_t i = from; i < to; ++i)
+        m |= mark(spec[i]);
+    int own = codeof(m);
+    if (own < 0 || !(taken >> static_cast<unsigned>(own) & 1U))
+        return 0;
+    char last = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == from)
+            i = to;
+        if (i >= n)
+            break;
+        unsigned more = m | mark(spec[i]);
+        if (codeof(more) != codeof(m))
+            last = spec[i];
+        m = more;
+    }
+    return last;
+}
+
+// Refuses at compile time, by a call that names the fault, every literal spec
+// for a variable of type T that routine u would refuse at run time whatever
+// the value: a type the spec does not name, and for vpr and vin a spec that
+// fmtchk refuses (vin shows a text as itself, without vpr).
+template <class T, use u>
+constexpr void check(const char* spec)
+{
+    constexpr unsigned taken = accepts<T, u>;
+    int code = classify(spec);
+    if (u == use::ndec && code != 8 && code != 9) {
+        ndec_takes_only_a_float_or_double_spec();
+        return;
+    }
+    if (taken == 0) {
+        the_variable_has_no_type_code();
+        return;
+    }
+    if (code < 0) {
+        the_spec_names_no_type();
+        return;
+    }
+    if (!(taken >> static_cast<unsigned>(code) & 1U)) {
+        if (char letter = decider(spec, taken))
+            named(letter, code);
+        else
+            names(code);
+        return;
+    }
+    if (u == use::ndec || (u == use::vin && code == 1))
+        return;
+    switch (fmtchk(spec)) {
+    case fault::none: break;
+    case fault::notype: the_spec_names_no_type(); break;
+    case fault::toolong: the_spec_is_too_long(); break;
+    case fault::noconv: the_spec_has_no_conversion(); break;
+    case fault::twoconv: the_spec_has_two_conversions(); break;
+    case fault::forbidden: the_spec_has_a_forbidden_conversion_or_modifier(); break;
+    case fault::nofit: the_width_or_precision_cannot_fit_39_characters(); break;
+    case fault::otherarg: the_conversion_does_not_take_the_type_the_spec_names(); break;
+    }
+}
+
 } // namespace raw
 
-// A literal spec checked, at compile time, against a variable of type T.
-template <class T>
+// A literal spec checked, at compile time, for a variable of type T in routine u.
+template <class T, use u>
 struct spec {
     const char* text;
     template <std::size_t N>
     // cppcheck-suppress noExplicitConstructor
     consteval spec(const char (&s)[N]) : text(s) // NOLINT(google-explicit-constructor): a literal is the spec
     {
-        raw::check(raw::classify(s), raw::codes<std::remove_const_t<T>>);
+        raw::check<std::remove_const_t<T>, u>(s);
     }
 };
 
-// The routines over a variable whose type the literal spec must name.
+// Literal units for vin's question, checked at compile time: 4 characters at most.
+struct units {
+    const char* text;
+    template <std::size_t N>
+    // cppcheck-suppress noExplicitConstructor
+    consteval units(const char (&s)[N]) : text(s) // NOLINT(google-explicit-constructor): a literal is the units
+    {
+        std::size_t n = 0;
+        while (s[n])
+            ++n;
+        if (n > 4)
+            raw::the_units_have_more_than_4_characters();
+    }
+};
+
+// The routines over a variable whose type the literal spec must name. vpr
+// takes a text as a char pointer, a char array or a pointer to one; vin only
+// as a pointer to its array, whose size it then knows.
 template <class T>
-int ndec(const T* value, std::type_identity_t<spec<T>> sp) { return raw::ndec(value, sp.text); }
+int ndec(const T* value, std::type_identity_t<spec<T, use::ndec>> sp) { return raw::ndec(value, sp.text); }
 
 template <class T>
-void vpr(const char* label, const T* value, std::type_identity_t<spec<T>> sp) { raw::vpr(label, value, sp.text); }
+void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vpr>> sp) { raw::vpr(label, value, sp.text); }
 
 // A text target holds 40 bytes, the longest answer and its zero.
 template <class T>
-void vin(const char* prompt, T* target, std::type_identity_t<spec<T>> sp, double def, const char* units)
+void vin(const char* prompt, T* target, std::type_identity_t<spec<T, use::vin>> sp, double def, units un)
 {
     static_assert(!std::is_array_v<T> || sizeof(T) >= 40, "tio::vin: a text target needs 40 bytes");
-    raw::vin(prompt, target, sp.text, def, units);
+    raw::vin(prompt, target, sp.text, def, un.text, sizeof(T));
 }
 
 // The same over an untyped pointer, for a spec known only at run time.
@@ -176,7 +300,10 @@ void vpr(const char* label, const V* value, const char* sp) { raw::vpr(label, va
 
 template <class V>
     requires std::is_void_v<V>
-void vin(const char* prompt, V* target, const char* sp, double def, const char* units) { raw::vin(prompt, target, sp, def, units); }
+void vin(const char* prompt, V* target, const char* sp, double def, const char* un, std::size_t room = 40)
+{
+    raw::vin(prompt, target, sp, def, un, room);
+}
 
 } // namespace tio
 

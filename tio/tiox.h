@@ -5,29 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tio/fmtone.h"
+
 namespace tio {
-
-// The one conversion of a printf format, as fmtone finds it.
-struct onecv {
-    std::size_t at;   // index of its "%"
-    std::size_t end;  // index just past its letter: the literal text that follows starts here
-    std::size_t lead; // characters the literal text before it prints ("%%" prints one)
-    std::size_t trail; // characters the literal text after it prints
-    char len;         // length modifier 'h' or 'l'; 0 for none
-    char letter;      // conversion letter, one of "cdisueEfFgG"
-};
-
-// True when fmt (19 characters at most) is literal text, "%%" and exactly one
-// conversion "%[-+ #0][w][.p][hlL]x", x one of "cdisueEfFgG", w below 40; fills
-// *cv. Rewrites fmt in place, never longer, to print the same: w and p lose
-// their leading zeros, p is held at 800, "L" becomes "l".
-bool fmtone(char* fmt, onecv* cv);
 
 // Rewrites the value text vt (40 bytes) of the float (t 8) or double (t 9) at
 // value, formatted by fmt with its conversion cv, as "-ddd.ddd E-6" between
 // fmt's literal texts; zero shows as "0 E0"; infinities, NaN and a text that
 // would not fit stay as they are.
-void engnot(char* vt, int t, const void* value, const char* fmt, const onecv& cv);
+void engnot(char* vt, int t, const void* value, const char* fmt, const raw::onecv& cv);
 
 // Puts commas between the groups of three integer digits of the number that
 // the n characters at s hold, after its blanks and sign; s lies in a buffer of

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +25,7 @@ static const struct {
     std::int64_t lo, hi;
 } types[10] = {
     {1, -128, 255},                 // 0 char: a code of either signedness
-    {40, 0, 0},                     // 1 text
+    {40, 0, 0},                     // 1 text: its room is the caller's
     {2, -32768, 32767},             // 2 short
     {2, 0, 65535},                  // 3 unsigned short
     {2, -32768, 32767},             // 4 int
@@ -84,7 +85,7 @@ static bool scan(int t, const char* line, val* v)
     return true;
 }
 
-void vin(const char* prompt, void* target, const char* spec, double def, const char* units)
+void vin(const char* prompt, void* target, const char* spec, double def, const char* units, std::size_t room)
 {
     // 1. The prompt and the opening bracket.
     std::printf("%s [", prompt);
@@ -105,9 +106,15 @@ void vin(const char* prompt, void* target, const char* spec, double def, const c
     }
 
     char line[40]; // 40: an answer of 39 characters and the zero
-    // 4. A text shows itself and is replaced by an answer that holds a character.
+    // 4. A text shows itself whole, never past its room, and is replaced by an
+    //    answer that holds a character; a room that cannot hold one is misuse.
     if (t == 1) {
-        std::printf("%.39s] ? ", static_cast<const char*>(target)); // never past the 40 bytes
+        if (room < sizeof line) {
+            std::puts("VIN ERROR");
+            return;
+        }
+        int most = room - 1 < static_cast<std::size_t>(INT_MAX) ? static_cast<int>(room - 1) : INT_MAX;
+        std::printf("%.*s] ? ", most, static_cast<const char*>(target));
         long n = rdline(line, sizeof line);
         if (n > 0 && n < static_cast<long>(sizeof line) && line[0])
             std::memcpy(target, line, std::strlen(line) + 1);
