@@ -3,7 +3,8 @@
 #ifndef DIALOGUE_DIALOGUE_H
 #define DIALOGUE_DIALOGUE_H
 
-// Bright yellow on green, screen cleared, cursor top left; only on a terminal.
+// Bright yellow on green, screen cleared, cursor top left; only on a
+// terminal, and not when NO_COLOR is set and not empty or TERM is "dumb".
 void scrinit();
 
 // The whole dialogue on standard input and output: three questions, four

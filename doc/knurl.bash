@@ -13,12 +13,12 @@ _knurl()
     case $prev in
         --dp) COMPREPLY=($(compgen -W "64 96 128 160" -- "$cur")); return ;;
         --pitch) COMPREPLY=($(compgen -W "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm" -- "$cur")); return ;;
-        --helix) COMPREPLY=($(compgen -W "0 30" -- "$cur")); return ;;
-        --tol) COMPREPLY=($(compgen -W "5%" -- "$cur")); return ;;
-        --wheel|--teeth|--tpi|--range|--growth) return ;;
+        --helix|--swivel) COMPREPLY=($(compgen -W "0 30" -- "$cur")); return ;;
+        --tol) COMPREPLY=($(compgen -W "10%" -- "$cur")); return ;;
+        --wheel|--teeth|--tpi|--range|--growth|--allow|--which|--crests|--spacing|--over) return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--wheel --teeth --tpi --dp --pitch --helix --range --growth --tol --in --mm --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "--wheel --teeth --tpi --dp --pitch --helix --swivel --allow --range --growth --tol --which --identify --crests --spacing --over --in --mm --help --version" -- "$cur"))
     fi
 }
 complete -F _knurl knurl
