@@ -18,15 +18,20 @@ bool fitof(const char* what, const char* text, double d, double p, fit* f)
                                                : "holds about %.3g tooth spacings, more than knurl counts (10,000,000)", q);
         return refuse(what, text, why);
     }
-    f->q = q;
-    f->k = k;
-    f->whole = k == ceilof(q);
+    bool whole = k == ceilof(q);
     // The nearer whole count; at a tie the larger, as rounding half up gives.
     auto kd = static_cast<double>(k);
-    f->near = f->whole || (k >= 1 && q - kd < kd + 1 - q) ? k : k + 1;
-    f->off = std::fabs(d - diam(f->near, p, &fe));
-    f->spacings = std::fabs(q - static_cast<double>(f->near));
+    *f = toward({q, k, whole, k, 0, 0}, whole || (k >= 1 && q - kd < kd + 1 - q) ? k : k + 1, d, p);
     return true;
+}
+
+fit toward(fit f, std::int64_t n, double d, double p)
+{
+    unsigned fe;
+    f.near = n;
+    f.off = std::fabs(d - diam(n, p, &fe));
+    f.spacings = std::fabs(f.q - static_cast<double>(n));
+    return f;
 }
 
 std::int64_t floorof(double q)

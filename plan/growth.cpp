@@ -56,13 +56,7 @@ int growth(const args& a, unit bare, unit ru)
     if (!fitof("--growth", a.growth, b, p, &f))
         return 2;
     std::int64_t below = f.whole ? f.k - 1 : f.k, above = f.k + 1;
-    auto ok = [&](std::int64_t n) {
-        fit c = f;
-        c.off = std::fabs(diam(n, p, &fe) - b);
-        c.spacings = std::fabs(f.q - static_cast<double>(n));
-        return n >= 1 && within(t, c);
-    };
-    bool inb = ok(below), ina = ok(above);
+    bool inb = below >= 1 && within(t, toward(f, below, b, p)), ina = within(t, toward(f, above, b, p));
 
     // 3. The one to turn: the blank itself when it tracks, else the one below.
     bool tracks = f.whole || within(t, f);

@@ -33,8 +33,8 @@ void showdiff(const char* label, const wheel& w, double pct)
 int identify(const args& a, unit bare, unit ru)
 {
     // 1. The measured spacing round the work, in the results' unit.
-    double p, p0, deg = 0, c = 1;
-    if (a.helix && !angle("--helix", a.helix, &deg, &c))
+    double p, p0, c = 1;
+    if (a.helix && !angle("--helix", a.helix, &c))
         return 2;
     if (a.wheel || a.teeth) {
         wheel w;

@@ -60,7 +60,7 @@ bool len(const char* what, const char* text, unit bare, unit ru, double* v, unit
     return true;
 }
 
-bool num(const char* what, const char* text, double hi, double* v)
+bool num(const char* what, const char* text, double* v)
 {
     length l;
     if (const char* why = rdlen(text, &l))
@@ -71,8 +71,8 @@ bool num(const char* what, const char* text, double hi, double* v)
         return refuse(what, text, "is a plain number, with no unit");
     if (!(l.v > 0))
         return refuse(what, text, "must be more than zero");
-    if (!(l.v <= hi))
-        return refuse(what, text, hi == most ? "is more than 1,000,000" : "is too large");
+    if (!(l.v <= most))
+        return refuse(what, text, "is more than 1,000,000");
     *v = l.v;
     return true;
 }
@@ -93,7 +93,7 @@ bool count(const char* what, const char* text, std::int64_t hi, std::int64_t* v)
     return true;
 }
 
-bool angle(const char* what, const char* text, double* deg, double* c)
+bool angle(const char* what, const char* text, double* c)
 {
     length l;
     const char* why = rdlen(text, &l);
@@ -105,7 +105,6 @@ bool angle(const char* what, const char* text, double* deg, double* c)
         return refuse(what, text, l.frac ? "takes no fraction: give a decimal number" : "takes degrees as a plain number");
     if (why || !(l.v >= 0 && l.v < 90))
         return refuse(what, text, "must be from 0 to below 90 degrees");
-    *deg = l.v;
     // cos psi once, in double.
     *c = std::cos(l.v * std::numbers::pi / 180);
     return true;

@@ -25,48 +25,47 @@ bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0, wheel* w)
 
     // 2. The angles: a helix divides a pitch measured normal to the teeth; a
     //    swivel divides any pitch, for the wheel's teeth cross the work aslant.
-    double deg, helix = 1, swivel = 1;
-    if (a.helix && !angle("--helix", a.helix, &deg, &helix))
+    double helix = 1, swivel = 1;
+    if (a.helix && !angle("--helix", a.helix, &helix))
         return false;
-    if (a.swivel && !angle("--swivel", a.swivel, &deg, &swivel))
+    if (a.swivel && !angle("--swivel", a.swivel, &swivel))
         return false;
     const double in1 = ru == mm ? 25.4 : 1; // an inch in the results' unit
     *w = {bywheel, 0, 0, nullptr};
 
-    // 3. The pitch round the work, and the straight wheel's own.
-    double x;
+    // 3. The straight wheel's pitch as x * y / n / c, in the results' unit.
+    double x, y = 1, n = 1, c = 1;
     if (a.wheel || a.teeth) {
         // Round the work already, whatever its helix: pi*D/N.
         if (!a.wheel || !a.teeth)
             return refuse(a.wheel ? "--wheel" : "--teeth", a.wheel ? a.wheel : a.teeth, "needs the other of --wheel and --teeth");
         std::int64_t teeth;
-        if (!len("--wheel", a.wheel, bare, ru, &x) || !count("--teeth", a.teeth, 32767, &teeth))
-            return false;
         double allow = 0;
-        if (a.allow && !len("--allow", a.allow, bare, ru, &allow))
+        if (!len("--wheel", a.wheel, bare, ru, &x) || !count("--teeth", a.teeth, 32767, &teeth) ||
+            (a.allow && !len("--allow", a.allow, bare, ru, &allow)))
             return false;
-        *p = rule(x + allow, PI, static_cast<double>(teeth), swivel);
-        *p0 = a.swivel ? rule(x + allow, PI, static_cast<double>(teeth), 1) : *p;
+        x += allow, y = PI, n = static_cast<double>(teeth);
     } else if (a.tpi) {
-        if (!num("--tpi", a.tpi, most, &x))
+        if (!num("--tpi", a.tpi, &n))
             return false;
-        *p = rule(in1, 1, x, helix * swivel);
-        *p0 = a.swivel ? rule(in1, 1, x, helix) : *p;
+        x = in1, c = helix;
     } else if (a.dp) {
         // Round the work, whatever its helix: pi/P in.
-        if (!num("--dp", a.dp, most, &x))
+        if (!num("--dp", a.dp, &n))
             return false;
         // A swivelled wheel rolls another pitch than its marking: the standard's tolerance is not its own.
         if (!a.swivel)
-            *w = {bydp, x, 0, nullptr};
-        *p = rule(in1, PI, x, swivel);
-        *p0 = a.swivel ? rule(in1, PI, x, 1) : *p;
+            *w = {bydp, n, 0, nullptr};
+        x = in1, y = PI;
     } else {
         if (!len("--pitch", a.pitch, bare, ru, &x))
             return false;
-        *p = rule(x, 1, 1, helix * swivel);
-        *p0 = a.swivel ? rule(x, 1, 1, helix) : *p;
+        c = helix;
     }
+
+    // 4. Round the work: over the swivel's cosine too, in the same one rounding.
+    *p = rule(x, y, n, c * swivel);
+    *p0 = a.swivel ? rule(x, y, n, c) : *p;
     // The same limit in either unit: a spacing of at most 1,000,000 in.
     if (!(*p <= most * in1))
         return refuse("the tooth spacing", nullptr, "comes out at more than 1,000,000 in");

@@ -51,7 +51,6 @@ extern const std::size_t ncatalogue;
 struct tolerance {
     bool frac;
     double v;
-    double pct;       // the percentage, for a fraction
     const char* from; // "given", "ANSI B94.6 Class I for 96 DP", "by default"
 };
 
@@ -101,15 +100,15 @@ double convert(double v, unit from, unit to);
 bool len(const char* what, const char* text, unit bare, unit ru, double* v, unit* u = nullptr);
 
 // A plain number for option what in *v: no unit, no fraction, more than zero
-// and at most hi. False after saying why not.
-bool num(const char* what, const char* text, double hi, double* v);
+// and at most most. False after saying why not.
+bool num(const char* what, const char* text, double* v);
 
 // A whole number for option what in *v, from 1 to hi. False after saying why not.
 bool count(const char* what, const char* text, std::int64_t hi, std::int64_t* v);
 
-// An angle in degrees for option what in *deg, from 0 to below 90, and its
-// cosine in double. False after saying why not.
-bool angle(const char* what, const char* text, double* deg, double* c);
+// The cosine, in double, of an angle in degrees for option what, from 0 to
+// below 90, in *c. False after saying why not.
+bool angle(const char* what, const char* text, double* c);
 
 // x * y / n / c in the calculation's arithmetic, its conditions dropped: the
 // one shape of every pitch rule, on numbers already held to their limits.
@@ -138,6 +137,10 @@ bool within(const tolerance& t, const fit& f);
 // Where the blank d lies for pitch p, in *f; false after a message naming
 // what and text when its crests are more than knurl counts.
 bool fitof(const char* what, const char* text, double d, double p, fit* f);
+
+// f measured from the tracking diameter of n crests instead of its nearest:
+// near, off and spacings for n, on the blank d of pitch p.
+fit toward(fit f, std::int64_t n, double d, double p);
 
 // Whole crests in q, floored, and raised: the calculation's whole-number rule both ways.
 std::int64_t floorof(double q);

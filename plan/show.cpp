@@ -56,7 +56,8 @@ void showtol(const tolerance& t, double p, unit ru)
     showlen("", v, ru, false);
     if (t.frac) {
         std::fputs(", ", stdout);
-        tio::vpr("", &t.pct, "lf");
+        double pct = t.v * 100; // shown with the fewest decimals that read back within 1e-9
+        tio::vpr("", &pct, "lf");
         std::fputs("% of a tooth spacing", stdout);
     }
     std::fputs(", ", stdout);

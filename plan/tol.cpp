@@ -18,8 +18,8 @@ tolerance deftol(way w, double x, unit ru)
     if (w == bydp)
         for (const auto& r : ansi)
             if (r.dp == x)
-                return {false, convert(r.in, inch, ru), 0, r.from};
-    return {true, 0.10, 10, "by default"};
+                return {false, convert(r.in, inch, ru), r.from};
+    return {true, 0.10, "by default"};
 }
 
 bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t)
@@ -33,13 +33,13 @@ bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance*
         // Half a spacing off is the worst a blank can be: more would pass every blank.
         if (l.frac || !(l.v > 0 && l.v <= 50))
             return refuse("--tol", text, "must be a percentage above 0 and at most 50");
-        *t = {true, l.v / 100, l.v, "given"};
+        *t = {true, l.v / 100, "given"};
         return true;
     }
     double v;
     if (!len("--tol", text, bare, ru, &v))
         return false;
-    *t = {false, v, 0, "given"};
+    *t = {false, v, "given"};
     return true;
 }
 
