@@ -8,9 +8,15 @@
 
 #include "ext80/ext80.h"
 
+namespace calc {
+
+// The conditions a result carries, as the extended format reports them.
+using xf::fe_divzero;
+using xf::fe_invalid;
+using xf::fe_overflow;
+
 // The program's pi: the double nearest 3.1415926535898, 16 ulps above double pi.
 inline constexpr double PI = 3.1415926535898;
-
 
 // double(dknurl * PI / nteeth); sets *fe for an infinite dknurl too.
 double spacing(double dknurl, std::int16_t nteeth, unsigned* fe);
@@ -32,5 +38,10 @@ double circum(std::int64_t ncrest, double pitch, unsigned* fe);
 
 // double(ncrest * pitch / PI): the corrected diameter.
 double diam(std::int64_t ncrest, double pitch, unsigned* fe);
+
+// The cosine, in double, of deg degrees: the one way an angle enters a pitch.
+double cosdeg(double deg);
+
+} // namespace calc
 
 #endif

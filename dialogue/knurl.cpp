@@ -7,6 +7,8 @@
 #include "dialogue/dialogue.h"
 #include "tio/tio.h"
 
+using namespace calc;
+
 // A step without a finite result ends the run as the run-time library of old
 // did: its message on standard error, and its status. 0 when fe holds none.
 static int mathstop(unsigned fe)

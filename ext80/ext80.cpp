@@ -1,7 +1,11 @@
 #include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 #include "ext80/ext80.h"
+
+namespace xf {
 
 namespace {
 
@@ -155,7 +159,7 @@ ext80 fromi(std::int64_t n)
     return make(neg, static_cast<unsigned>(63 - s + bias), u << s);
 }
 
-ext80 mul(ext80 x, ext80 y, unsigned* fe)
+ext80 softmul(ext80 x, ext80 y, unsigned* fe)
 {
     // 1. NaNs, infinities and zeros.
     parts a = unpack(x), b = unpack(y);
@@ -183,7 +187,7 @@ ext80 mul(ext80 x, ext80 y, unsigned* fe)
     return round(neg, e, hi, lo, fe);
 }
 
-ext80 div(ext80 x, ext80 y, unsigned* fe)
+ext80 softdiv(ext80 x, ext80 y, unsigned* fe)
 {
     // 1. NaNs, infinities and zeros.
     parts a = unpack(x), b = unpack(y);
@@ -273,3 +277,51 @@ double tod(ext80 x, unsigned* fe)
     std::memcpy(&r, &b, sizeof r);
     return r;
 }
+
+// Where long double is the x87 format, the hardware rounds a finite nonzero
+// product or quotient to nearest in 64 bits exactly as the software does, in a
+// few instructions instead of a long division. Its one condition there is
+// overflow, an infinite result; zeros, infinities and NaNs take the software.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && (defined(__x86_64__) || defined(__i386__))
+namespace {
+
+// A normal number: the x87 refuses unnormals, and zeros and the rest go to the software.
+bool plain(ext80 x) { return (x.se & 0x7FFF) != 0 && (x.se & 0x7FFF) != 0x7FFF && (x.m >> 63) != 0; }
+
+long double ld(ext80 x)
+{
+    long double v = 0;
+    std::memcpy(&v, &x, 10); // the x87's bytes: significand, then sign and exponent
+    return v;
+}
+
+ext80 ex(long double v, unsigned* fe)
+{
+    if (std::isinf(v))
+        *fe |= fe_overflow;
+    ext80 x;
+    std::memcpy(&x, &v, 10);
+    return x;
+}
+
+} // namespace
+
+ext80 mul(ext80 x, ext80 y, unsigned* fe)
+{
+    if (!plain(x) || !plain(y))
+        return softmul(x, y, fe);
+    return ex(ld(x) * ld(y), fe);
+}
+
+ext80 div(ext80 x, ext80 y, unsigned* fe)
+{
+    if (!plain(x) || !plain(y))
+        return softdiv(x, y, fe);
+    return ex(ld(x) / ld(y), fe);
+}
+#else
+ext80 mul(ext80 x, ext80 y, unsigned* fe) { return softmul(x, y, fe); }
+ext80 div(ext80 x, ext80 y, unsigned* fe) { return softdiv(x, y, fe); }
+#endif
+
+} // namespace xf

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+namespace xf {
+
 // Conditions that leave an operation without a finite result.
 inline constexpr unsigned fe_invalid = 1, fe_divzero = 2, fe_overflow = 4;
 
@@ -33,7 +35,15 @@ ext80 mul(ext80 x, ext80 y, unsigned* fe);
 // x / y, rounded once; 0 / 0 and inf / inf are invalid, finite / 0 divides by zero.
 ext80 div(ext80 x, ext80 y, unsigned* fe);
 
+// The same two operations always in software. mul and div hand finite nonzero
+// operands to the hardware where long double is the x87 format, which rounds
+// alike; these stay so that the software is compared with the hardware there.
+ext80 softmul(ext80 x, ext80 y, unsigned* fe);
+ext80 softdiv(ext80 x, ext80 y, unsigned* fe);
+
 // x rounded once to double, denormals included; beyond the double range it overflows.
 double tod(ext80 x, unsigned* fe);
+
+} // namespace xf
 
 #endif

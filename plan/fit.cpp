@@ -1,22 +1,20 @@
 #include <cmath>
-#include <cstdio>
+#include <numbers>
 
 #include "calc/calc.h"
 #include "plan/planx.h"
 
 namespace planner {
 
-bool fitof(const char* what, const char* text, double d, double p, fit* f)
+bool fitof(refusal* r, const char* what, const char* text, double d, double p, fit* f)
 {
     unsigned fe;
-    double q = quotient(d, p, &fe);
+    double q = calc::quotient(d, p, &fe);
     std::int64_t k = 0;
-    if (fe || !crests(q, &k) || k > counted) {
-        char why[96]; // 96: the text below with a count of up to 10 characters
-        // Whole figures while they are short, so that 10000004 is not shown as 1e+07.
-        std::snprintf(why, sizeof why, q < 1e12 ? "holds about %.0f tooth spacings, more than knurl counts (10,000,000)"
-                                               : "holds about %.3g tooth spacings, more than knurl counts (10,000,000)", q);
-        return refuse(what, text, why);
+    if (fe || !calc::crests(q, &k) || k > counted) {
+        fail(r, err::counted, what, text);
+        r->q = q;
+        return false;
     }
     bool whole = k == ceilof(q);
     // The nearer whole count; at a tie the larger, as rounding half up gives.
@@ -25,11 +23,17 @@ bool fitof(const char* what, const char* text, double d, double p, fit* f)
     return true;
 }
 
+double diamof(std::int64_t k, double p)
+{
+    // At most 10,000,001 crests of a finite spacing: no condition can arise.
+    unsigned fe;
+    return calc::diam(k, p, &fe);
+}
+
 fit toward(fit f, std::int64_t n, double d, double p)
 {
-    unsigned fe;
     f.near = n;
-    f.off = std::fabs(d - diam(n, p, &fe));
+    f.off = std::fabs(d - diamof(n, p));
     f.spacings = std::fabs(f.q - static_cast<double>(n));
     return f;
 }
@@ -37,9 +41,23 @@ fit toward(fit f, std::int64_t n, double d, double p)
 std::int64_t floorof(double q)
 {
     std::int64_t k = 0;
-    crests(q, &k);
+    calc::crests(q, &k);
     return k;
 }
 std::int64_t ceilof(double q) { return -floorof(-q); }
+
+bool swivelof(std::int64_t k, double d, double p0, double* deg)
+{
+    if (k < 1)
+        return false;
+    // cos psi = k * p0 / (pi * d): k over the straight wheel's quotient.
+    unsigned fe;
+    double q = calc::quotient(d, p0, &fe); // the blank's quotient was counted already: finite
+    double c = rule(static_cast<double>(k), 1, q, 1);
+    if (!(c > 0 && c <= 1))
+        return false;
+    *deg = std::acos(c) * 180 / std::numbers::pi;
+    return true;
+}
 
 } // namespace planner

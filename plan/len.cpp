@@ -1,7 +1,4 @@
-#include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <numbers>
 
 #include "calc/calc.h"
 #include "plan/planx.h"
@@ -13,71 +10,70 @@ void units(const args& a, const char* lo, const char* hi, const char* first, uni
     // A tolerance in percent is no length, and a bad text is refused where it is read.
     const char* lengths[] = {a.wheel, a.pitch, a.allow, a.growth, a.tol, a.which, a.spacing, a.diameter, lo, hi};
     bool in = false, metric = false;
-    unit written = none;
+    unit written = unit::none;
     for (const char* t : lengths) {
         length l;
-        if (t && !rdlen(t, &l)) {
-            in |= l.u == inch || (l.u == none && l.frac), metric |= l.u == mm;
-            if (t == first && (l.u == inch || l.u == mm))
+        if (t && rdlen(t, &l) == err::none) {
+            in |= l.u == unit::inch || (l.u == unit::none && l.frac), metric |= l.u == unit::mm;
+            if (t == first && (l.u == unit::inch || l.u == unit::mm))
                 written = l.u;
         }
     }
-    unit line = in && metric ? none : metric ? mm : inch;
-    *bare = a.out != none ? a.out : line;
-    *ru = a.out != none ? a.out : written != none ? written : line == mm ? mm : inch;
+    unit line = in && metric ? unit::none : metric ? unit::mm : unit::inch;
+    *bare = a.out != unit::none ? a.out : line;
+    *ru = a.out != unit::none ? a.out : written != unit::none ? written : line == unit::mm ? unit::mm : unit::inch;
 }
 
 double convert(double v, unit from, unit to)
 {
-    unsigned fe;
     if (from == to)
         return v;
-    return from == inch ? tpitch(v, 25.4, 1, 1, &fe) : tpitch(v, 1, 25.4, 1, &fe);
+    return from == unit::inch ? rule(v, mmperin, 1, 1) : rule(v, 1, mmperin, 1);
 }
 
-bool len(const char* what, const char* text, unit bare, unit ru, double* v, unit* u)
+bool len(refusal* r, const char* what, const char* text, unit bare, unit ru, double* v, unit* u)
 {
     length l;
-    if (const char* why = rdlen(text, &l))
-        return refuse(what, text, why);
-    if (l.u == pct)
-        return refuse(what, text, "is a percentage, not a length");
+    if (err e = rdlen(text, &l); e != err::none)
+        return fail(r, e, what, text);
+    if (l.u == unit::pct)
+        return fail(r, err::ispct, what, text);
     // A fraction is an inch length by itself, unless --mm says bare numbers are millimetres.
-    if (l.u == none && l.frac && bare == none)
-        l.u = inch;
-    if (l.u == none && bare == none)
-        return refuse(what, text, "needs its unit, in or mm: the other lengths are in both");
-    unit lu = l.u == none ? bare : l.u;
-    if (l.frac && lu != inch)
-        return refuse(what, text, "is a fraction; fractions are inch lengths");
+    if (l.u == unit::none && l.frac && bare == unit::none)
+        l.u = unit::inch;
+    if (l.u == unit::none && bare == unit::none)
+        return fail(r, err::needsunit, what, text);
+    unit lu = l.u == unit::none ? bare : l.u;
+    if (l.frac && lu != unit::inch)
+        return fail(r, err::fracmm, what, text);
     if (!(l.v > 0))
-        return refuse(what, text, "must be more than zero");
+        return fail(r, err::notpos, what, text);
     if (l.v > most)
-        return refuse(what, text, "is more than 1,000,000");
+        return fail(r, err::toobig, what, text);
     if (u)
         *u = lu;
     *v = convert(l.v, lu, ru);
     return true;
 }
 
-bool num(const char* what, const char* text, double* v)
+bool num(refusal* r, const char* what, const char* text, double* v)
 {
     length l;
-    if (const char* why = rdlen(text, &l))
-        return refuse(what, text, why);
+    if (err e = rdlen(text, &l); e != err::none)
+        return fail(r, e, what, text);
     if (l.frac)
-        return refuse(what, text, "takes no fraction: give a decimal number");
-    if (l.u != none)
-        return refuse(what, text, "is a plain number, with no unit");
+        return fail(r, err::nofrac, what, text);
+    if (l.u != unit::none)
+        return fail(r, err::plain, what, text);
     if (!(l.v > 0))
-        return refuse(what, text, "must be more than zero");
+        return fail(r, err::notpos, what, text);
     if (!(l.v <= most))
-        return refuse(what, text, "is more than 1,000,000");
+        return fail(r, err::toobig, what, text);
     *v = l.v;
     return true;
 }
 
-bool count(const char* what, const char* text, std::int64_t hi, std::int64_t* v)
+bool count(refusal* r, const char* what, const char* text, std::int64_t hi, std::int64_t* v)
 {
     // Digits only, so that no sign, point or exponent passes for a count.
     std::size_t n = std::strspn(text, "0123456789");
@@ -85,28 +81,28 @@ bool count(const char* what, const char* text, std::int64_t hi, std::int64_t* v)
     for (std::size_t i = 0; i < n && k <= hi; ++i)
         k = k * 10 + (text[i] - '0');
     if (!n || text[n] || k < 1 || k > hi) {
-        char why[64]; // 64: the text below with a limit of up to 10 digits
-        std::snprintf(why, sizeof why, "must be a whole number from 1 to %lld", static_cast<long long>(hi));
-        return refuse(what, text, why);
+        fail(r, err::notwhole, what, text);
+        r->n = hi;
+        return false;
     }
     *v = k;
     return true;
 }
 
-bool angle(const char* what, const char* text, double* c)
+bool angle(refusal* r, const char* what, const char* text, double* c)
 {
+    // A negative angle is out of its range, whatever its text; a unit is not degrees.
     length l;
-    const char* why = rdlen(text, &l);
-    if (why && std::strcmp(why, "has a unit knurl does not know (in or mm)") == 0)
-        return refuse(what, text, "takes degrees as a plain number");
-    if (why && std::strcmp(why, "must be more than zero") != 0)
-        return refuse(what, text, why);
-    if (!why && (l.frac || l.u != none))
-        return refuse(what, text, l.frac ? "takes no fraction: give a decimal number" : "takes degrees as a plain number");
-    if (why || !(l.v >= 0 && l.v < 90))
-        return refuse(what, text, "must be from 0 to below 90 degrees");
-    // cos psi once, in double.
-    *c = std::cos(l.v * std::numbers::pi / 180);
+    err e = rdlen(text, &l);
+    if (e == err::badunit || (e == err::none && !l.frac && l.u != unit::none))
+        return fail(r, err::degrees, what, text);
+    if (e != err::none && e != err::notpos)
+        return fail(r, e, what, text);
+    if (e == err::none && l.frac)
+        return fail(r, err::nofrac, what, text);
+    if (e != err::none || !(l.v >= 0 && l.v < 90))
+        return fail(r, err::angle, what, text);
+    *c = calc::cosdeg(l.v);
     return true;
 }
 

@@ -1,70 +1,51 @@
-#include <cstdio>
-
 #include "plan/planx.h"
 
 namespace planner {
 
-namespace {
-
-// The answers an option has a use in, one bit per mode.
-constexpr unsigned B = 1U << blankmode, G = 1U << growthmode, R = 1U << rangemode, W = 1U << whichmode,
-                   I = 1U << identifymode;
-
-const struct {
-    const char* args::*slot;
-    const char* name;
-    unsigned in;
-} uses[] = {
-    {&args::wheel, "--wheel", B | G | R | I},   {&args::teeth, "--teeth", B | G | R | I},
-    {&args::tpi, "--tpi", B | G | R},           {&args::dp, "--dp", B | G | R},
-    {&args::pitch, "--pitch", B | G | R},       {&args::helix, "--helix", B | G | R | I},
-    {&args::swivel, "--swivel", B | G | R},     {&args::allow, "--allow", B | G | R | I},
-    {&args::range, "--range", R},               {&args::growth, "--growth", G},
-    {&args::tol, "--tol", B | G | W},           {&args::which, "--which", W},
-    {&args::crests, "--crests", I},             {&args::spacing, "--spacing", I},
-    {&args::over, "--over", I},                 {&args::diameter, "DIAMETER", B | G | I},
-};
-
-const char* const names[] = {"DIAMETER", "--growth", "--range", "--which", "--identify"};
-
-} // namespace
-
-int modeof(const args& a, mode* m)
+bool modeof(const args& a, question* q, refusal* r)
 {
     // 1. The question: what a wheel is, which wheel, a range, a finished size, or a blank.
-    *m = a.identify ? identifymode : a.which ? whichmode : a.range ? rangemode : a.growth ? growthmode : blankmode;
+    *q = a.identify ? question::identify : a.which ? question::which : a.range ? question::range
+       : a.growth ? question::growth : question::blank;
+    const unsigned bit = 1U << static_cast<unsigned>(*q);
+    const char* const names[] = {"DIAMETER", "--growth", "--range", "--which", "--identify"};
 
-    // 2. Every option given has a use in it.
-    for (const auto& u : uses)
-        if (a.*u.slot && !(u.in & 1U << *m)) {
-            char why[64]; // 64: the longest reason below
-            if (u.in == I)
-                std::snprintf(why, sizeof why, "needs --identify");
-            else
-                std::snprintf(why, sizeof why, "has no use with %s%s", names[*m],
-                              u.slot == &args::diameter && *m == rangemode ? ", which lists its own diameters" : "");
-            return bad(u.name, a.*u.slot, why);
+    // 2. Every option given has a use in it, and so has DIAMETER.
+    for (const optdef& o : options)
+        if (o.slot && a.*o.slot && !(o.in & bit)) {
+            if (o.in == I)
+                return fail(r, err::needsid, o.name, a.*o.slot);
+            fail(r, err::nouse, o.name, a.*o.slot);
+            r->with = names[static_cast<unsigned>(*q)];
+            return false;
         }
+    if (a.diameter && (*q == question::range || *q == question::which)) {
+        if (*q == question::range)
+            return fail(r, err::nouseown, "DIAMETER", a.diameter);
+        fail(r, err::nouse, "DIAMETER", a.diameter);
+        r->with = names[static_cast<unsigned>(*q)];
+        return false;
+    }
 
     // 3. And what it needs is there.
     if (a.allow && !a.wheel)
-        return bad("--allow", a.allow, "applies to --wheel only");
+        return fail(r, err::allow, "--allow", a.allow);
     if (a.helix && a.swivel)
-        return bad("--helix and --swivel", nullptr, "a wheel set at an angle is a straight wheel: choose one");
+        return fail(r, err::helixswivel, "--swivel");
     if (a.over && !a.spacing)
-        return bad("--over", a.over, "needs --spacing");
-    if (*m == identifymode) {
+        return fail(r, err::over, "--over", a.over);
+    if (*q == question::identify) {
         int ways = (a.wheel || a.teeth) + !!a.crests + !!a.spacing;
         if (ways != 1)
-            return bad("--identify", nullptr, "give exactly one of --wheel and --teeth, --crests, --spacing");
+            return fail(r, err::oneway, "--identify");
         if (a.crests && !a.diameter)
-            return bad("--crests", a.crests, "needs the DIAMETER it was counted on");
+            return fail(r, err::crestsdia, "--crests", a.crests);
         if (!a.crests && a.diameter)
-            return bad("DIAMETER", a.diameter, "has a use with --identify only after --crests");
+            return fail(r, err::diaafter, "DIAMETER", a.diameter);
     }
-    if ((*m == blankmode || *m == growthmode) && !a.diameter)
-        return bad("missing DIAMETER", nullptr, nullptr);
-    return 0;
+    if ((*q == question::blank || *q == question::growth) && !a.diameter)
+        return fail(r, err::nodia, "DIAMETER");
+    return true;
 }
 
 } // namespace planner

@@ -2,27 +2,117 @@
 
 #include "plan/planx.h"
 
+namespace planner {
+
+line& add(answer* a, key k)
+{
+    // Every answer's routine stays within mostlines: a range lists at most
+    // longest diameters after its spacing line.
+    line& l = a->lines[a->nlines < mostlines ? a->nlines++ : mostlines - 1];
+    l = {};
+    l.k = k;
+    return l;
+}
+
+namespace {
+
+// The unit a length's text was read in, for the canonical vector.
+const char* unitof(const char* text, unit bare, std::size_t* n)
+{
+    length l{};
+    rdlen(text, &l);
+    *n = l.n;
+    unit u = l.u != unit::none ? l.u : l.frac && bare == unit::none ? unit::inch : bare;
+    return u == unit::mm ? "mm" : u == unit::pct ? "%" : "in";
+}
+
+} // namespace
+
+void canonical(const args& a, unit bare, answer* out)
+{
+    out->nargs = 0;
+    auto put = [&](std::size_t opt) -> canon& {
+        canon& c = out->argv[out->nargs++];
+        c = {opt, {nullptr, nullptr}, {0, 0}, {"", ""}};
+        return c;
+    };
+    for (std::size_t i = 0; i < noptions; ++i) {
+        const optdef& o = options[i];
+        if (o.slot && a.*o.slot) {
+            const char* text = a.*o.slot;
+            canon& c = put(i);
+            c.s[0] = text, c.n[0] = std::strlen(text);
+            if (o.k == kind::length || o.k == kind::tol)
+                c.u[0] = unitof(text, bare, &c.n[0]);
+            else if (o.k == kind::range) {
+                const char* colon = std::strchr(text, ':');
+                c.s[1] = colon + 1;
+                // The two ends as read: each number, and the unit it took.
+                char lo[256]; // 256: as plan() holds MIN; longer was refused
+                std::size_t k = static_cast<std::size_t>(colon - text);
+                std::memcpy(lo, text, k);
+                lo[k] = '\0';
+                c.u[0] = unitof(lo, bare, &c.n[0]);
+                c.u[1] = unitof(colon + 1, bare, &c.n[1]);
+            }
+        } else if (!o.slot && ((i == optof("--identify") && a.identify) || (i == optof("--in") && a.out == unit::inch) ||
+                               (i == optof("--mm") && a.out == unit::mm)))
+            put(i);
+    }
+    if (a.diameter) {
+        canon& c = put(noptions);
+        c.s[0] = a.diameter;
+        c.u[0] = unitof(a.diameter, bare, &c.n[0]);
+    }
+}
+
+} // namespace planner
+
 using namespace planner;
 
 int plan(int argc, char** argv)
 {
-    // 1. The arguments, and the question they ask.
+    // The answer of the run: every line of the longest range, kept out of the
+    // stack, which a page's runtime keeps small.
+    static answer out;
+    out.nlines = 0, out.nargs = 0, out.no = {};
+    out.ask = question::blank, out.ru = unit::inch;
+
+    // 1. The arguments, and the question they ask; the scan knows --json
+    //    even when it refuses the line, so that a refusal answers as JSON too.
     args a;
-    bool done;
-    mode m;
-    if (int st = readargs(argc, argv, &a, &done); st || done)
-        return st;
-    if (int st = modeof(a, &m))
-        return st;
+    std::size_t done;
+    auto refused = [&] {
+        showrefusal(out.no);
+        if (a.json)
+            showjson(out);
+        return 2;
+    };
+    if (!readargs(argc, argv, &a, &done, &out.no))
+        return refused();
+    if (done != noptions) {
+        if (done == optof("--help"))
+            showhelp();
+        else if (done == optof("--version"))
+            showversion();
+        else
+            showoptions();
+        return 0;
+    }
+    if (!modeof(a, &out.ask, &out.no))
+        return refused();
 
     // 2. A range's two ends.
     char lo[256], hi[256]; // 256: far beyond any number a person types; longer is refused
-    if (m == rangemode) {
+    bool ranged = out.ask == question::range;
+    if (ranged) {
         const char* colon = std::strchr(a.range, ':');
         std::size_t n = colon ? static_cast<std::size_t>(colon - a.range) : 0;
         std::size_t k = colon ? std::strlen(colon + 1) : 0;
-        if (!colon || std::strchr(colon + 1, ':') || n >= sizeof lo || k >= sizeof hi)
-            return bad("--range", a.range, "is not MIN:MAX");
+        if (!colon || std::strchr(colon + 1, ':') || n >= sizeof lo || k >= sizeof hi) {
+            fail(&out.no, err::notrange, "--range", a.range);
+            return refused();
+        }
         std::memcpy(lo, a.range, n);
         lo[n] = '\0';
         std::memcpy(hi, colon + 1, k + 1);
@@ -30,16 +120,21 @@ int plan(int argc, char** argv)
 
     // 3. The units: bare numbers take the line's, and the results that of
     //    the blank (or MIN) as written, else the line's.
-    unit bare, ru;
-    units(a, m == rangemode ? lo : nullptr, m == rangemode ? hi : nullptr,
-          m == rangemode ? lo : m == whichmode ? a.which : a.diameter, &bare, &ru);
+    unit bare;
+    units(a, ranged ? lo : nullptr, ranged ? hi : nullptr,
+          ranged ? lo : out.ask == question::which ? a.which : a.diameter, &bare, &out.ru);
 
-    // 4. The answer.
-    switch (m) {
-    case identifymode: return identify(a, bare, ru);
-    case whichmode: return which(a, bare, ru);
-    case rangemode: return range(a, bare, ru, lo, hi);
-    case growthmode: return growth(a, bare, ru);
-    default: return blank(a, bare, ru);
+    // 4. The answer, then it shown.
+    switch (out.ask) {
+    case question::identify: identify(a, bare, &out); break;
+    case question::which: which(a, bare, &out); break;
+    case question::range: range(a, bare, lo, hi, &out); break;
+    case question::growth: growth(a, bare, &out); break;
+    default: blank(a, bare, &out); break;
     }
+    if (out.no.code != err::none)
+        return refused();
+    canonical(a, bare, &out);
+    a.json ? showjson(out) : showtext(out);
+    return 0;
 }

@@ -3,25 +3,55 @@
 #ifndef PLAN_PLAN_H
 #define PLAN_PLAN_H
 
-// The unit a length was given in; none for a bare number.
-enum unit { none, inch, mm, pct };
+#include <cstddef>
+#include <cstdint>
 
-// A number read from an argument: its value, its unit, and whether it was
-// written as a fraction.
+namespace planner {
+
+// The unit a length was given in; none for a bare number.
+enum class unit : std::uint8_t { none, inch, mm, pct };
+
+// Why an argument was refused: one code per fault, its words in one table.
+enum class err : std::uint8_t {
+    none,
+    // A number's text.
+    notnum, range, divzero, notpos, comma, badunit, trailing,
+    // A length, a plain number, a count, an angle, a tolerance.
+    ispct, needsunit, fracmm, toobig, nofrac, plain, notwhole, degrees, angle, badpct,
+    // The pitch and the blank.
+    twopitch, nopitch, other, coarse, fine, counted, growth,
+    // A range.
+    notrange, mixed, minmax, toolong,
+    // The question: options with no use there, or without what they need.
+    nouse, nouseown, needsid, allow, helixswivel, over, oneway, crestsdia, diaafter, nodia,
+    // The command line itself.
+    twice, oneunit, needsval, takesnone, unknown, wheeltwice, operands,
+};
+
+// The words for a code, without the option and text it is about ("is not a
+// number"); the empty text for none. Some hold a mark a refusal fills in.
+const char* why(err e);
+
+// A number read from an argument: its value, its unit, whether it was
+// written as a fraction, and how many characters the number took before its unit.
 struct length {
     double v;
     unit u;
     bool frac;
+    std::size_t n;
 };
 
 // Reads "0.8mm", "0.625in", "16 MM", "0.75 inches", "3/4\"", "5%", "5/8",
 // "1-1/4in" or a bare number: a decimal number, or a fraction of whole
 // numbers, then blanks and a unit in any case (in, inch, inches, ", mm, %)
-// or nothing. Returns null after filling *l, or why s is not such a length.
-const char* rdlen(const char* s, length* l);
+// or nothing. Returns err::none after filling *l, or why s is not such a length.
+err rdlen(const char* s, length* l);
 
-// Plans for the blank that argv names and writes the answer. Returns the
-// exit status: 0, or 2 after one line and a hint on standard error.
+} // namespace planner
+
+// Plans for the blank that argv names and writes the answer: text, or with
+// --json one JSON object. Returns the exit status: 0, or 2 after one line and
+// a hint on standard error.
 int plan(int argc, char** argv);
 
 #endif

@@ -20,17 +20,106 @@ inline constexpr std::int64_t longest = 10000;
 // 1e-9 spans more than a hundredth of a crest.
 inline constexpr std::int64_t counted = 10000000;
 
+// Millimetres in an inch, exactly.
+inline constexpr double mmperin = 25.4;
+
+// ---------------------------------------------------------------------------
+// The command line.
+
 // The option texts as given, each at most once; null when not given.
 struct args {
     const char *wheel, *teeth, *tpi, *dp, *pitch, *helix, *swivel, *allow;
     const char *range, *growth, *tol, *which, *crests, *spacing, *over;
     const char* diameter;
-    bool identify;
+    bool identify, json;
     unit out; // --in or --mm
 };
 
-// What the run answers, decided by the options given.
-enum mode { blankmode, growthmode, rangemode, whichmode, identifymode };
+// The questions, in the order an option's uses are listed.
+enum class question : std::uint8_t { blank, growth, range, which, identify };
+inline constexpr const char* questions[] = {"blank", "growth", "range", "which", "identify"};
+
+// What an option's text is, for the canonical vector and the page's form.
+enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag };
+
+// The one list of options: getopt_long's table, where each text goes, the
+// questions each has a use in (one bit per question; the rest refuse it),
+// and what the page and the completion offer for it.
+struct optdef {
+    const char* name;        // "--wheel"
+    const char* args::*slot; // where its text goes; null for a flag
+    unsigned in;             // the questions it has a use in; 0 for one that only answers the run
+    kind k;
+    const char* meta; // the value's name in the help: "D"
+    const char* hint; // values to offer, blank-separated: "64 96 128 160"
+};
+inline constexpr unsigned B = 1U << 0, G = 1U << 1, R = 1U << 2, W = 1U << 3, I = 1U << 4, all = B | G | R | W | I;
+inline constexpr optdef options[] = {
+    {"--wheel", &args::wheel, B | G | R | I, kind::length, "D", ""},
+    {"--teeth", &args::teeth, B | G | R | I, kind::count, "N", ""},
+    {"--tpi", &args::tpi, B | G | R, kind::number, "N", ""},
+    {"--dp", &args::dp, B | G | R, kind::number, "P", "64 96 128 160"},
+    {"--pitch", &args::pitch, B | G | R, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm"},
+    {"--helix", &args::helix, B | G | R | I, kind::angle, "DEG", "0 30"},
+    {"--swivel", &args::swivel, B | G | R, kind::angle, "DEG", "0 30"},
+    {"--allow", &args::allow, B | G | R | I, kind::length, "A", ""},
+    {"--range", &args::range, R, kind::range, "MIN:MAX", ""},
+    {"--growth", &args::growth, G, kind::length, "G", ""},
+    {"--tol", &args::tol, B | G | W, kind::tol, "T", "10%"},
+    {"--which", &args::which, W, kind::length, "DIAMETER", ""},
+    {"--identify", nullptr, I, kind::flag, "", ""},
+    {"--crests", &args::crests, I, kind::count, "N", ""},
+    {"--spacing", &args::spacing, I, kind::length, "L", ""},
+    {"--over", &args::over, I, kind::count, "K", ""},
+    {"--in", nullptr, all, kind::flag, "", ""},
+    {"--mm", nullptr, all, kind::flag, "", ""},
+    {"--json", nullptr, all, kind::flag, "", ""},
+    {"--list-options", nullptr, 0, kind::flag, "", ""},
+    {"--help", nullptr, 0, kind::flag, "", ""},
+    {"--version", nullptr, 0, kind::flag, "", ""},
+};
+inline constexpr std::size_t noptions = sizeof options / sizeof options[0];
+
+// The index of the option named name ("--tol") in options; noptions for none.
+constexpr std::size_t optof(const char* name)
+{
+    for (std::size_t i = 0; i < noptions; ++i) {
+        const char *a = options[i].name, *b = name;
+        for (; *a && *a == *b; ++a, ++b) {
+        }
+        if (!*a && !*b)
+            return i;
+    }
+    return noptions;
+}
+
+// ---------------------------------------------------------------------------
+// Refusals.
+
+// A refusal: the fault, what it is about (an option, "DIAMETER", "WHEEL" or
+// "TEETH"; null when its words name it), the text given, and the figures its
+// words give.
+struct refusal {
+    err code;
+    const char* what;
+    const char* given;
+    std::int64_t n;   // a count: a limit, or how many a range would list
+    double q;         // the tooth spacings a blank holds
+    const char* with; // the question an option has no use with
+};
+
+// Fills *r and returns false: the one way a step says it refused.
+bool fail(refusal* r, err code, const char* what, const char* given = nullptr);
+
+// "knurl: what 'text': why" into s (cap bytes, 256 hold any): the text at most
+// 40 characters and "...", a byte that would not print as itself as "?".
+void message(const refusal& r, char* s, std::size_t cap);
+
+// The stable name of a code for scripts and the page: "notnum" as "not_a_number".
+const char* codename(err e);
+
+// ---------------------------------------------------------------------------
+// Wheels, tolerances, and where a blank lies.
 
 // The ways a wheel's pitch is given; a catalogue row names one of the first three.
 enum way { bytpi, bydp, bymm, bywheel };
@@ -64,24 +153,103 @@ struct fit {
     double spacings;   // |q - near|, a fraction of a tooth spacing
 };
 
-// Reads the options and operands of argv into *a. Returns 0, or 2 after a
-// message; *done when --help or --version answered the run.
-int readargs(int argc, char** argv, args* a, bool* done);
+// ---------------------------------------------------------------------------
+// An answer: the question, the results' unit, and its lines in order. Each
+// line is a key and the typed fields that key uses; the renderers turn it
+// into text or JSON, and nothing else decides what a line says.
 
-// The answer the options ask for; 2 after a message when an option given
-// has no use there, or one it needs is missing.
-int modeof(const args& a, mode* m);
+enum class key : std::uint8_t {
+    turn_to,        // d, n, diff; growth: d, n, finished; none when n < 1
+    spacing,        // d: the tooth spacing; round: identify says it is round the work
+    crests,         // q: crests on the blank
+    next_smaller,   // d, n, diff; none when n < 1
+    next_larger,    // d, n, diff
+    swivel,         // n, value: degrees
+    tracks,         // v, n (the nearest count), off, q (fraction of a spacing)
+    tolerance,      // d: +/- on the diameter, value: percent when frac, from
+    before_growth,  // d, q
+    blank_below,    // d, n, diff; none when n < 1
+    finished_below, // finished, diff
+    blank_above,    // d, n, diff
+    finished_above, // finished, diff
+    within,         // v
+    no_diameter,    // d: from, finished: to
+    diameter,       // d, n: one diameter of a range
+    wheels,         // d: the blank, n: how many track, of: of how many
+    wheel,          // w, n, q: a wheel that tracks
+    nearest_wheel,  // w, n, q: the one nearest, when none tracks
+    tpi,            // value
+    dp,             // value
+    metric,         // value, in mm
+    nearest,        // w, value: percent
+    next,           // w, value
+    then,           // w, value
+};
+inline constexpr const char* keys[] = {
+    "turn_to", "spacing", "crests", "next_smaller", "next_larger", "swivel", "tracks", "tolerance",
+    "before_growth", "blank_below", "finished_below", "blank_above", "finished_above", "within", "no_diameter",
+    "diameter", "wheels", "wheel", "nearest_wheel", "tpi", "dp", "metric", "nearest", "next", "then",
+};
 
-// Copies text into q (cap bytes) for a message: at most 40 characters, then
-// "..." if cut, a byte that would not print as itself as "?".
-void quote(char* q, std::size_t cap, const char* text);
+// A verdict: whether a blank tracks, and which candidates finish within tolerance.
+enum class verdict : std::uint8_t { exactly, yes, no, both, below, above, neither };
+inline constexpr const char* verdicts[] = {"exactly", "yes", "no", "both", "below", "above", "neither"};
 
-// "knurl: what 'text': why" and the hint on standard error; text and why may
-// be null. Returns 2, the status of bad input.
-int bad(const char* what, const char* text, const char* why);
+struct line {
+    key k;
+    verdict v;
+    bool frac;        // tolerance: given as a fraction of a spacing
+    bool round;       // spacing: said to be round the work
+    std::int64_t n;   // whole crests, or wheels that track
+    std::int64_t of;  // wheels: how many were tried
+    double d;         // a length: a diameter, the spacing, a tolerance on the diameter
+    double diff;      // a length: signed, from the blank
+    double finished;  // a length: a finished size, or a range's end
+    double off;       // a length: how far from the nearest tracking diameter
+    double q;         // crests, or a fraction of a spacing
+    double value;     // degrees, a percentage, a pitch in its own system
+    const char* from; // tolerance: where it came from
+    const wheel* w;   // a catalogue wheel
+};
 
-// The same, for a step that answers whether it went well: false.
-bool refuse(const char* what, const char* text, const char* why);
+// Room for every line of the longest range, its spacing line and one more.
+inline constexpr std::size_t mostlines = longest + 2;
+
+// One canonical argument: the option (an index into options, or noptions for
+// the operand DIAMETER) and its value as knurl read it: the number's own
+// characters in the text given and the unit it was read in ("" for a count,
+// a plain number or an angle); a range has two.
+struct canon {
+    std::size_t opt;
+    const char* s[2];
+    std::size_t n[2];
+    const char* u[2];
+};
+
+struct answer {
+    question ask;
+    unit ru; // the results' unit
+    std::size_t nlines;
+    line lines[mostlines];
+    std::size_t nargs;
+    canon argv[noptions + 1];
+    refusal no; // no.code is err::none when the question was answered
+};
+
+// Adds a line of key k to a and returns it, its fields zero.
+line& add(answer* a, key k);
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+// Reads the options and operands of argv into *a, or fills *r and returns
+// false. *done names the option (--help, --version, --list-options) that
+// answers the run by itself, else noptions.
+bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r);
+
+// The question the options ask, or false after filling *r when an option
+// given has no use there, or one it needs is missing.
+bool modeof(const args& a, question* q, refusal* r);
 
 // The units of the line, read from the lengths of a and a range's ends lo
 // and hi. *bare, for bare numbers: --in or --mm, else the unit written on
@@ -96,30 +264,30 @@ double convert(double v, unit from, unit to);
 
 // A length for option what in *v, in unit ru: more than zero, at most most,
 // fractions only in inches, bare numbers in unit bare; its unit in *u when
-// asked. False after saying why not.
-bool len(const char* what, const char* text, unit bare, unit ru, double* v, unit* u = nullptr);
+// asked. False after filling *r.
+bool len(refusal* r, const char* what, const char* text, unit bare, unit ru, double* v, unit* u = nullptr);
 
 // A plain number for option what in *v: no unit, no fraction, more than zero
-// and at most most. False after saying why not.
-bool num(const char* what, const char* text, double* v);
+// and at most most. False after filling *r.
+bool num(refusal* r, const char* what, const char* text, double* v);
 
-// A whole number for option what in *v, from 1 to hi. False after saying why not.
-bool count(const char* what, const char* text, std::int64_t hi, std::int64_t* v);
+// A whole number for option what in *v, from 1 to hi. False after filling *r.
+bool count(refusal* r, const char* what, const char* text, std::int64_t hi, std::int64_t* v);
 
 // The cosine, in double, of an angle in degrees for option what, from 0 to
-// below 90, in *c. False after saying why not.
-bool angle(const char* what, const char* text, double* c);
+// below 90, in *c. False after filling *r.
+bool angle(refusal* r, const char* what, const char* text, double* c);
 
-// x * y / n / c in the calculation's arithmetic, its conditions dropped: the
-// one shape of every pitch rule, on numbers already held to their limits.
+// x * y / n / c in the calculation's arithmetic: the one shape of every pitch
+// rule, on numbers already held to their limits.
 double rule(double x, double y, double n, double c);
 
 // The transverse circular pitch, round the work, in unit ru, of the wheel
 // that a names (with its helix or swivel), in *p; with a swivel, the wheel's
 // own straight pitch in *p0 (else *p0 = *p); in *w its marking, for its
 // default tolerance (bywheel for any wheel set at an angle). False after
-// saying why not.
-bool pitchof(const args& a, unit bare, unit ru, double* p, double* p0, wheel* w);
+// filling *r.
+bool pitchof(refusal* r, const args& a, unit bare, unit ru, double* p, double* p0, wheel* w);
 
 // The transverse pitch in unit ru of a catalogue wheel, set parallel to the work.
 double pitchof(const wheel& w, unit ru);
@@ -128,15 +296,15 @@ double pitchof(const wheel& w, unit ru);
 // 160 DP set parallel to the work, else 10% of a tooth spacing.
 tolerance deftol(way w, double x, unit ru);
 
-// The tolerance option text into *t, or the default dt. False after saying why not.
-bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t);
+// The tolerance option text into *t, or the default dt. False after filling *r.
+bool tolof(refusal* r, const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t);
 
-// True when the blank that f describes lies within t, for pitch p.
+// True when the blank that f describes lies within t.
 bool within(const tolerance& t, const fit& f);
 
-// Where the blank d lies for pitch p, in *f; false after a message naming
-// what and text when its crests are more than knurl counts.
-bool fitof(const char* what, const char* text, double d, double p, fit* f);
+// Where the blank d lies for pitch p, in *f; false after filling *r, naming
+// what and text, when its crests are more than knurl counts.
+bool fitof(refusal* r, const char* what, const char* text, double d, double p, fit* f);
 
 // f measured from the tracking diameter of n crests instead of its nearest:
 // near, off and spacings for n, on the blank d of pitch p.
@@ -146,30 +314,49 @@ fit toward(fit f, std::int64_t n, double d, double p);
 std::int64_t floorof(double q);
 std::int64_t ceilof(double q);
 
-// "label = 0.8594 in": 4 decimals in inches, 3 in mm; a sign for a difference.
-void showlen(const char* label, double v, unit ru, bool sign);
+// The diameter of k crests of pitch p.
+double diamof(std::int64_t k, double p);
 
-// "138 crests", "1 crest"
-void showcount(std::int64_t k);
+// The tolerance on the diameter, in the results' unit, for pitch p.
+double tollen(const tolerance& t, double p);
 
-// "label = 0.9959 in, 138 crests, -0.0041 in" for k crests of pitch p
-// against the blank d; "label = none (fewer than 1 crest)" for k below 1.
-void showtrack(const char* label, std::int64_t k, double p, double d, unit ru);
+// The angle in degrees at which a straight wheel of pitch p0 rolls k whole
+// crests on the blank d; false when none from 0 to below 90 degrees does.
+bool swivelof(std::int64_t k, double d, double p0, double* deg);
 
-// "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP", for pitch p.
-void showtol(const tolerance& t, double p, unit ru);
+// The canonical vector of a as read: each option given, in the order of
+// options, each length with its unit, then DIAMETER.
+void canonical(const args& a, unit bare, answer* out);
 
-// "Swivel for 138 crests = 30.41 deg": the angle at which a straight wheel
-// of pitch p0 rolls k whole crests on the blank d; nothing when none from 0
-// to below 90 degrees does.
-void showswivel(std::int64_t k, double d, double p0);
+// ---------------------------------------------------------------------------
+// The answers: each fills *out, or its refusal, and prints nothing.
+void blank(const args& a, unit bare, answer* out);
+void range(const args& a, unit bare, const char* lo, const char* hi, answer* out);
+void growth(const args& a, unit bare, answer* out);
+void which(const args& a, unit bare, answer* out);
+void identify(const args& a, unit bare, answer* out);
 
-// The answers; each returns the exit status, 0 or 2.
-int blank(const args& a, unit bare, unit ru);
-int range(const args& a, unit bare, unit ru, const char* lo, const char* hi);
-int growth(const args& a, unit bare, unit ru);
-int which(const args& a, unit bare, unit ru);
-int identify(const args& a, unit bare, unit ru);
+// ---------------------------------------------------------------------------
+// Showing: the only routines that write.
+
+// One line of a as text, without its line end, into s (cap bytes; 160 hold any).
+void textof(const answer& a, const line& l, char* s, std::size_t cap);
+
+// The answer as text, a line each, on standard output.
+void showtext(const answer& a);
+
+// The answer, or its refusal, as one JSON object on standard output.
+void showjson(const answer& a);
+
+// The refusal on standard error, and the hint.
+void showrefusal(const refusal& r);
+
+// The help, and the version line, on standard output.
+void showhelp();
+void showversion();
+
+// The options as one JSON object on standard output, an option a line.
+void showoptions();
 
 } // namespace planner
 

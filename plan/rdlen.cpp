@@ -7,8 +7,12 @@
 
 #include "plan/plan.h"
 
+namespace planner {
+
+namespace {
+
 // The whole number of digits at s into *v; its length, 0 for none.
-static std::size_t whole(const char* s, std::uint64_t* v, bool* big)
+std::size_t whole(const char* s, std::uint64_t* v, bool* big)
 {
     std::size_t n = std::strspn(s, "0123456789");
     *big = n && std::from_chars(s, s + n, *v).ec != std::errc{};
@@ -19,7 +23,7 @@ static std::size_t whole(const char* s, std::uint64_t* v, bool* big)
 // digits (a digit on at least one side), then an exponent "e", a sign and
 // digits if one follows. strtod reads exactly this span the same way: the
 // program never calls setlocale, so the C locale's point holds.
-static std::size_t decimal(const char* s)
+std::size_t decimal(const char* s)
 {
     const char* digits = "0123456789";
     std::size_t n = std::strspn(s, digits);
@@ -36,7 +40,7 @@ static std::size_t decimal(const char* s)
 }
 
 // u is name, in any case: "IN", "Mm".
-static bool same(const char* u, const char* name)
+bool same(const char* u, const char* name)
 {
     for (; *u && *name; ++u, ++name)
         if ((*u >= 'A' && *u <= 'Z' ? *u - 'A' + 'a' : *u) != *name)
@@ -44,7 +48,9 @@ static bool same(const char* u, const char* name)
     return !*u && !*name;
 }
 
-const char* rdlen(const char* s, length* l)
+} // namespace
+
+err rdlen(const char* s, length* l)
 {
     // 1. A fraction: "A/B" or "W-A/B", all whole numbers.
     std::uint64_t w = 0, a = 0, b = 0;
@@ -54,7 +60,7 @@ const char* rdlen(const char* s, length* l)
         w = a;
         std::size_t n = whole(s + i + 1, &a, &bigger);
         if (!n || s[i + 1 + n] != '/')
-            return "is not a number";
+            return err::notnum;
         i += 1 + n;
     }
     double v = 0;
@@ -63,50 +69,52 @@ const char* rdlen(const char* s, length* l)
         bool biggest = false;
         std::size_t n = whole(s + i + 1, &b, &biggest);
         if (!n)
-            return "is not a number";
+            return err::notnum;
         if (big || bigger || biggest)
-            return "is out of range";
+            return err::range;
         if (b == 0)
-            return "divides by zero";
+            return err::divzero;
         v = static_cast<double>(w) + static_cast<double>(a) / static_cast<double>(b);
         i += 1 + n;
     } else {
         // 2. Else a decimal number: digits, a point, digits, an exponent.
         if (s[0] == '-' && (s[1] == '.' || (s[1] >= '0' && s[1] <= '9')))
-            return "must be more than zero";
+            return err::notpos;
         if (!(s[0] == '.' || (s[0] >= '0' && s[0] <= '9')))
-            return "is not a number";
+            return err::notnum;
         i = decimal(s);
         if (!i)
-            return "is not a number";
+            return err::notnum;
         // "0x" is where strtod would read on as hex; a decimal "0" ends there.
         if (i > 1 || (s[1] != 'x' && s[1] != 'X')) {
             errno = 0;
             char* end;
             v = std::strtod(s, &end);
             if (end != s + i)
-                return "is not a number";
+                return err::notnum;
             // Beyond the range, or so small it reads as zero; a denormal stays.
             if (std::isinf(v) || (v == 0 && errno == ERANGE))
-                return "is out of range";
+                return err::range;
         }
     }
 
     // 3. A decimal comma is a habit of half the world's shops: say what to write.
     if (s[i] == ',' && s[i + 1] >= '0' && s[i + 1] <= '9')
-        return "has a comma: write the decimal point as '.'";
+        return err::comma;
 
     // 4. The unit, in any case, after any blanks; then nothing more.
     const char* u = s + i + std::strspn(s + i, " ");
     static const struct {
         const char* name;
         unit u;
-    } units[] = {{"", none}, {"in", inch}, {"inch", inch}, {"inches", inch}, {"\"", inch}, {"mm", mm}, {"%", pct}};
+    } units[] = {{"", unit::none}, {"in", unit::inch}, {"inch", unit::inch}, {"inches", unit::inch}, {"\"", unit::inch}, {"mm", unit::mm}, {"%", unit::pct}};
     for (const auto& k : units)
         if (same(u, k.name)) {
-            *l = {v, k.u, frac};
-            return nullptr;
+            *l = {v, k.u, frac, i};
+            return err::none;
         }
     std::size_t letters = std::strspn(u, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    return *u && !u[letters] ? "has a unit knurl does not know (in or mm)" : "has text after the number";
+    return *u && !u[letters] ? err::badunit : err::trailing;
 }
+
+} // namespace planner

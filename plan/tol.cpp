@@ -18,31 +18,37 @@ tolerance deftol(way w, double x, unit ru)
     if (w == bydp)
         for (const auto& r : ansi)
             if (r.dp == x)
-                return {false, convert(r.in, inch, ru), r.from};
+                return {false, convert(r.in, unit::inch, ru), r.from};
     return {true, 0.10, "by default"};
 }
 
-bool tolof(const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t)
+bool tolof(refusal* r, const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t)
 {
     length l;
     if (!text) {
         *t = dt;
         return true;
     }
-    if (!rdlen(text, &l) && l.u == pct) {
+    if (rdlen(text, &l) == err::none && l.u == unit::pct) {
         // Half a spacing off is the worst a blank can be: more would pass every blank.
         if (l.frac || !(l.v > 0 && l.v <= 50))
-            return refuse("--tol", text, "must be a percentage above 0 and at most 50");
+            return fail(r, err::badpct, "--tol", text);
         *t = {true, l.v / 100, "given"};
         return true;
     }
     double v;
-    if (!len("--tol", text, bare, ru, &v))
+    if (!len(r, "--tol", text, bare, ru, &v))
         return false;
     *t = {false, v, "given"};
     return true;
 }
 
 bool within(const tolerance& t, const fit& f) { return t.frac ? f.spacings <= t.v : f.off <= t.v; }
+
+double tollen(const tolerance& t, double p)
+{
+    // A fraction of a spacing round the work, on the diameter.
+    return t.frac ? rule(t.v, p, calc::PI, 1) : t.v;
+}
 
 } // namespace planner

@@ -17,6 +17,8 @@
 
 #include "calc/calc.h"
 
+using namespace calc;
+
 namespace {
 
 // The calculation as the x87 does it in hardware, for comparison only.

@@ -14,6 +14,8 @@
 
 #include "ext80/ext80.h"
 
+using namespace xf;
+
 namespace {
 
 bool same(ext80 a, ext80 b) { return a.m == b.m && a.se == b.se; }
@@ -216,7 +218,11 @@ TEST(ext80, x87)
         for (long i = 0; i < n; ++i) {
             ext80 a = operand(g), b = operand(g);
             unsigned fe = 0;
-            ext80 got = op == '*' ? mul(a, b, &fe) : div(a, b, &fe);
+            ext80 got = op == '*' ? softmul(a, b, &fe) : softdiv(a, b, &fe);
+            unsigned fast = 0;
+            ext80 quick = op == '*' ? mul(a, b, &fast) : div(a, b, &fast);
+            ASSERT_TRUE(same(got, quick)) << hex(a) << " " << op << " " << hex(b);
+            ASSERT_EQ(fe, fast) << hex(a) << " " << op << " " << hex(b);
             std::feclearexcept(FE_ALL_EXCEPT);
             volatile long double x = ld(a), y = ld(b);
             volatile long double z = op == '*' ? x * y : x / y;

@@ -9,7 +9,7 @@
 inline unsigned hwflags()
 {
     int f = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return (f & FE_INVALID ? fe_invalid : 0) | (f & FE_DIVBYZERO ? fe_divzero : 0) | (f & FE_OVERFLOW ? fe_overflow : 0);
+    return (f & FE_INVALID ? xf::fe_invalid : 0) | (f & FE_DIVBYZERO ? xf::fe_divzero : 0) | (f & FE_OVERFLOW ? xf::fe_overflow : 0);
 }
 
 #endif

@@ -42,11 +42,11 @@ run knurl(const std::string& in) { return exec(KNURL, in); }
 // The program's pi is the 13-decimal figure, 16 units in the last place above double pi.
 TEST(knurl, pi)
 {
-    EXPECT_EQ(PI, std::strtod("3.1415926535898", nullptr));
+    EXPECT_EQ(calc::PI, std::strtod("3.1415926535898", nullptr));
     double p = std::numbers::pi;
     for (int i = 0; i < 16; ++i)
         p = std::nextafter(p, 4.0);
-    EXPECT_EQ(PI, p);
+    EXPECT_EQ(calc::PI, p);
 }
 
 TEST(knurl, results)

@@ -9,6 +9,9 @@
 #include "capture.h"
 #include "plan/plan.h"
 
+using namespace planner;
+using enum planner::unit;
+
 namespace {
 
 // rdlen: the forms a length takes, and the texts it refuses.
@@ -52,9 +55,9 @@ TEST(rdlen, table)
         {"1in ", "has text after the number", 0, none, false}, {"1/2/3", "has text after the number", 0, none, false},
     };
     for (const auto& r : rows) {
-        length l{-1, pct, false};
-        const char* why = rdlen(r.text, &l);
-        EXPECT_STREQ(why, r.why) << "\"" << r.text << "\"";
+        length l{-1, pct, false, 0};
+        err e = rdlen(r.text, &l);
+        EXPECT_STREQ(e == err::none ? nullptr : why(e), r.why) << "\"" << r.text << "\"";
         if (!r.why) {
             EXPECT_EQ(l.v, r.v) << "\"" << r.text << "\"";
             EXPECT_EQ(l.u, r.u) << "\"" << r.text << "\"";

@@ -1,0 +1,75 @@
+#include <cstdio>
+
+#include "plan/planx.h"
+
+namespace planner {
+
+namespace {
+
+// Every line fits 80 columns; a test holds it to that.
+const char* const help =
+    "Usage: knurl\n"
+    "       knurl [OPTION]... DIAMETER\n"
+    "       knurl [OPTION]... WHEEL TEETH DIAMETER\n"
+    "       knurl [OPTION]... --range MIN:MAX\n"
+    "       knurl [OPTION]... --which DIAMETER\n"
+    "       knurl --identify [--helix DEG] --wheel D --teeth N\n"
+    "       knurl --identify [--helix DEG] --crests N DIAMETER\n"
+    "       knurl --identify [--helix DEG] --spacing L [--over K]\n"
+    "With no arguments, knurl asks for the knurl wheel's diameter and teeth and the\n"
+    "nominal diameter of the work, and tells the diameter to turn the blank to.\n"
+    "With arguments it plans: the diameter to turn a blank of DIAMETER to, the\n"
+    "crests it holds, the next smaller and larger diameters that track, and\n"
+    "whether it tracks; or which catalogue wheels track on a blank; or what an\n"
+    "unmarked wheel is. WHEEL TEETH DIAMETER is short for --wheel WHEEL --teeth\n"
+    "TEETH DIAMETER.\n"
+    "\n"
+    "The wheel's pitch, exactly one way:\n"
+    "  --wheel D --teeth N  the wheel's own diameter and tooth count: pi*D/N\n"
+    "  --tpi N              teeth per inch, normal to the teeth\n"
+    "  --dp P               diametral pitch, round the work: pi/P in\n"
+    "  --pitch L            circular pitch, normal to the teeth (DIN 82: 0.5mm to\n"
+    "                       1.6mm)\n"
+    "  --helix DEG          helix of a diagonal or diamond wheel set parallel to the\n"
+    "                       work (usually 30): --tpi and --pitch are divided by\n"
+    "                       cos DEG; --dp and --wheel are round the work already\n"
+    "                       and do not change\n"
+    "  --swivel DEG         a straight wheel set at DEG to the work's axis: its\n"
+    "                       pitch divided by cos DEG; shows the angles that track\n"
+    "  --allow A            add A to the wheel's diameter given by --wheel, for a\n"
+    "                       knurl that rolls larger than it measures\n"
+    "What to plan:\n"
+    "  --range MIN:MAX      every tracking diameter from MIN to MAX\n"
+    "  --growth G           DIAMETER is the finished size, and a form knurl raises\n"
+    "                       the blank by G: the blanks below and above\n"
+    "  --tol T              tolerance: a length on the diameter, or a percentage\n"
+    "                       of a tooth spacing up to 50%; by default ANSI B94.6\n"
+    "                       Class I for 64, 96, 128 and 160 DP, else 10%\n"
+    "  --which DIAMETER     the catalogue wheels that track on DIAMETER\n"
+    "  --identify           what a wheel is: its pitch in each system and the\n"
+    "                       nearest catalogue wheels\n"
+    "  --crests N           with --identify: N crests counted on DIAMETER\n"
+    "  --spacing L          with --identify: inked lines L apart, square to them\n"
+    "  --over K             with --spacing: L spans K spacings (1 by default)\n"
+    "  --in, --mm           bare numbers and results in inches or millimetres;\n"
+    "                       without either, bare numbers take the unit written\n"
+    "                       on the other lengths (inches when none), and results\n"
+    "                       the unit of DIAMETER (or MIN)\n"
+    "  --json               the answer, or the refusal, as one JSON object\n"
+    "  --list-options       the options as JSON, for scripts and completion\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n"
+    "Lengths take a unit in any case: in, inch, inches, \" or mm (0.8mm, 3/4\",\n"
+    "'16 MM'); inch lengths also take fractions (5/8, 1-1/4). Results show 4\n"
+    "decimals in inches, 3 in mm.\n"
+    "\n"
+    "Exit status: 0 with the answer written, 1 when it could not be written,\n"
+    "2 for bad input.\n";
+
+} // namespace
+
+void showhelp() { std::fputs(help, stdout); }
+
+void showversion() { std::puts("knurl " KNURL_VERSION); }
+
+} // namespace planner

@@ -1,0 +1,263 @@
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "plan/planx.h"
+#include "tio/tio.h"
+
+namespace planner {
+
+namespace {
+
+// A line being written: s holds n characters and the zero, within cap.
+struct out {
+    char* s;
+    std::size_t cap, n;
+};
+
+void put(out* o, const char* text)
+{
+    for (; *text && o->n + 1 < o->cap; ++text)
+        o->s[o->n++] = *text;
+    o->s[o->n] = '\0';
+}
+
+// A number's text with commas between the groups of three integer digits,
+// after its sign: "-45070.3414" as "-45,070.3414".
+void grouped(out* o, const char* num)
+{
+    std::size_t i = *num == '-' || *num == '+';
+    std::size_t k = std::strspn(num + i, "0123456789");
+    char s[48]; // 48: a number of at most 30 characters and its commas
+    std::size_t n = 0;
+    for (std::size_t j = 0; j < i; ++j)
+        s[n++] = num[j];
+    for (std::size_t j = 0; j < k && n + 2 < sizeof s; ++j) {
+        s[n++] = num[i + j];
+        if (k - 1 - j > 0 && (k - 1 - j) % 3 == 0)
+            s[n++] = ',';
+    }
+    s[n] = '\0';
+    put(o, s);
+    put(o, num + i + k);
+}
+
+// v to prec decimals, grouped; a sign for a difference.
+void fixed(out* o, double v, int prec, bool sign)
+{
+    char s[40]; // 40: every figure shown is at most 1e12 in size, 10 decimals
+    if (sign)
+        std::snprintf(s, sizeof s, "%+.*f", prec, v);
+    else
+        std::snprintf(s, sizeof s, "%.*f", prec, v);
+    grouped(o, s);
+}
+
+// A length in the results' unit: 4 decimals in inches, 3 in mm; a sign for a difference.
+void lengthof(out* o, double v, unit ru, bool sign)
+{
+    // A difference that shows as zero is zero, never "-0.0000".
+    if (sign && std::fabs(v) < (ru == unit::mm ? 0.0005 : 0.00005))
+        v = 0;
+    fixed(o, v, ru == unit::mm ? 3 : 4, sign);
+    put(o, ru == unit::mm ? " mm" : " in");
+}
+
+// "138 crests", "1 crest"
+void crests(out* o, std::int64_t k)
+{
+    char s[24]; // 24: any 64-bit count
+    std::snprintf(s, sizeof s, "%" PRId64, k);
+    grouped(o, s);
+    put(o, k == 1 ? " crest" : " crests");
+}
+
+// "label = 0.9959 in, 138 crests, -0.0041 in"; "label = none (fewer than 1 crest)" below 1.
+void track(out* o, const char* label, const line& l, unit ru)
+{
+    put(o, label);
+    if (l.n < 1) {
+        put(o, " = none (fewer than 1 crest)");
+        return;
+    }
+    put(o, " = ");
+    lengthof(o, l.d, ru, false);
+    put(o, ", ");
+    crests(o, l.n);
+    put(o, ", ");
+    lengthof(o, l.diff, ru, true);
+}
+
+// "96 DP straight", "25 TPI diagonal 30 deg"
+void wheelname(out* o, const wheel& w)
+{
+    put(o, w.name);
+    if (w.helix == 0) {
+        put(o, " straight");
+        return;
+    }
+    char s[24]; // 24: " diagonal ", an angle below 90 and " deg"
+    std::snprintf(s, sizeof s, " diagonal %.0f deg", w.helix);
+    put(o, s);
+}
+
+const char* const withins[] = {"", "", "", "both blanks", "blank below", "blank above", "neither blank"};
+
+} // namespace
+
+void textof(const answer& a, const line& l, char* s, std::size_t cap)
+{
+    out o{s, cap, 0};
+    s[0] = '\0';
+    const unit ru = a.ru;
+    switch (l.k) {
+    case key::turn_to:
+        if (a.ask != question::growth || l.n < 1) {
+            track(&o, "Turn to", l, ru);
+            break;
+        }
+        put(&o, "Turn to = ");
+        lengthof(&o, l.d, ru, false);
+        put(&o, ", ");
+        crests(&o, l.n);
+        put(&o, ", finished ");
+        lengthof(&o, l.finished, ru, false);
+        break;
+    case key::spacing:
+        put(&o, "Tooth spacing = ");
+        lengthof(&o, l.d, ru, false);
+        if (l.round)
+            put(&o, ", round the work");
+        break;
+    case key::crests:
+        put(&o, "Crests on the blank = ");
+        fixed(&o, l.q, 2, false);
+        break;
+    case key::next_smaller: track(&o, "Next smaller", l, ru); break;
+    case key::next_larger: track(&o, "Next larger", l, ru); break;
+    case key::blank_below: track(&o, "Blank below", l, ru); break;
+    case key::blank_above: track(&o, "Blank above", l, ru); break;
+    case key::finished_below:
+    case key::finished_above:
+        put(&o, l.k == key::finished_below ? "Finished below = " : "Finished above = ");
+        lengthof(&o, l.finished, ru, false);
+        put(&o, ", ");
+        lengthof(&o, l.diff, ru, true);
+        break;
+    case key::swivel:
+        put(&o, "Swivel for ");
+        crests(&o, l.n);
+        put(&o, " = ");
+        fixed(&o, l.value, 2, false);
+        put(&o, " deg");
+        break;
+    case key::tracks:
+        if (l.v == verdict::exactly) {
+            put(&o, "Tracks = yes, exactly: ");
+            crests(&o, l.n);
+            break;
+        }
+        put(&o, l.v == verdict::yes ? "Tracks = yes: " : "Tracks = no: ");
+        lengthof(&o, l.off, ru, false);
+        put(&o, " from ");
+        crests(&o, l.n);
+        put(&o, ", ");
+        fixed(&o, l.q, 2, false);
+        put(&o, " of a tooth spacing");
+        break;
+    case key::tolerance:
+        put(&o, "Tolerance = +/-");
+        lengthof(&o, l.d, ru, false);
+        if (l.frac) {
+            // The fewest decimals that read back within 1e-9.
+            put(&o, ", ");
+            fixed(&o, l.value, tio::ndec(&l.value, "lf"), false);
+            put(&o, "% of a tooth spacing");
+        }
+        put(&o, ", ");
+        put(&o, l.from);
+        break;
+    case key::before_growth:
+        put(&o, "Before growth = ");
+        lengthof(&o, l.d, ru, false);
+        put(&o, ", ");
+        fixed(&o, l.q, 2, false);
+        put(&o, " crests");
+        break;
+    case key::within:
+        put(&o, "Within tolerance = ");
+        put(&o, withins[static_cast<int>(l.v)]);
+        break;
+    case key::no_diameter:
+        put(&o, "No tracking diameter from ");
+        lengthof(&o, l.d, ru, false);
+        put(&o, " to ");
+        lengthof(&o, l.finished, ru, false);
+        break;
+    case key::diameter:
+        lengthof(&o, l.d, ru, false);
+        put(&o, ", ");
+        crests(&o, l.n);
+        break;
+    case key::wheels: {
+        put(&o, "Wheels that track on ");
+        lengthof(&o, l.d, ru, false);
+        char s2[48]; // 48: " = none of ", two counts and " of "
+        if (l.n)
+            std::snprintf(s2, sizeof s2, " = %" PRId64 " of %" PRId64, l.n, l.of);
+        else
+            std::snprintf(s2, sizeof s2, " = none of %" PRId64, l.of);
+        put(&o, s2);
+        break;
+    }
+    case key::wheel:
+    case key::nearest_wheel:
+        if (l.k == key::nearest_wheel)
+            put(&o, "Nearest = ");
+        wheelname(&o, *l.w);
+        put(&o, l.k == key::wheel ? " = " : ": ");
+        crests(&o, l.n);
+        put(&o, ", ");
+        fixed(&o, l.q, 2, false);
+        put(&o, " of a tooth spacing off");
+        break;
+    case key::tpi:
+        put(&o, "Teeth per inch = ");
+        fixed(&o, l.value, 3, false);
+        put(&o, ", normal to the teeth");
+        break;
+    case key::dp:
+        put(&o, "Diametral pitch = ");
+        fixed(&o, l.value, 3, false);
+        put(&o, ", round the work");
+        break;
+    case key::metric:
+        put(&o, "Metric pitch = ");
+        fixed(&o, l.value, 4, false);
+        put(&o, " mm, normal to the teeth");
+        break;
+    case key::nearest:
+    case key::next:
+    case key::then:
+        put(&o, l.k == key::nearest ? "Nearest = " : l.k == key::next ? "Next = " : "Then = ");
+        put(&o, l.w->name);
+        put(&o, ", ");
+        // A difference that shows as zero is zero, never "-0.00%".
+        fixed(&o, std::fabs(l.value) < 0.005 ? 0 : l.value, 2, true);
+        put(&o, "%");
+        break;
+    }
+}
+
+void showtext(const answer& a)
+{
+    char s[160]; // 160: the longest line is 80 columns; twice that for any figure
+    for (std::size_t i = 0; i < a.nlines; ++i) {
+        textof(a, a.lines[i], s, sizeof s);
+        std::fputs(s, stdout);
+        std::putchar('\n');
+    }
+}
+
+} // namespace planner
