@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "capture.h"
 #include "plan/plan.h"
@@ -84,6 +85,30 @@ struct answer {
     const char* out;
 };
 
+using nlohmann::json;
+
+// The same question as JSON: one object that a parser reads, whose lines'
+// texts are the text answer, and whose canonical vector asks the same again.
+void checkjson(const std::vector<std::string>& args, const std::string& text, const char* name)
+{
+    std::vector<std::string> with = args;
+    with.insert(with.begin(), "--json");
+    run got = knurl(with);
+    ASSERT_EQ(got.status, 0) << name << got.err;
+    ASSERT_TRUE(json::accept(got.out)) << name << got.out;
+    EXPECT_EQ(got.out.back(), '\n') << name;
+    json j = json::parse(got.out);
+    EXPECT_EQ(j["schema"], 1) << name;
+    std::string joined;
+    for (const auto& l : j["lines"]) {
+        EXPECT_TRUE(l["key"].is_string()) << name;
+        joined += l["text"].get<std::string>() + "\n";
+    }
+    EXPECT_EQ(joined, text) << name;
+    std::vector<std::string> again = j["argv"].get<std::vector<std::string>>();
+    EXPECT_EQ(knurl(again).out, text) << name << ": " << j["argv"].dump();
+}
+
 // Each row's answer byte for byte, with nothing on standard error and status 0.
 void check(const answer* rows, std::size_t n)
 {
@@ -94,6 +119,7 @@ void check(const answer* rows, std::size_t n)
         EXPECT_EQ(got.err, "") << r.name;
         EXPECT_EQ(got.status, 0) << r.name;
         EXPECT_TRUE(narrow(got.out)) << r.name;
+        checkjson(r.args, r.out, r.name);
     }
 }
 
@@ -539,7 +565,80 @@ TEST(plan, refuses)
         EXPECT_EQ(got.err, "knurl: " + r.err + "\nTry 'knurl --help' for more information.\n") << where;
         EXPECT_EQ(got.out, "") << where;
         EXPECT_EQ(got.status, 2) << where;
+        // As JSON: the same line on standard error, and an object that names the fault.
+        std::vector<std::string> with = r.args;
+        with.insert(with.begin(), "--json");
+        run j = knurl(with);
+        EXPECT_EQ(j.err, got.err) << where;
+        EXPECT_EQ(j.status, 2) << where;
+        ASSERT_TRUE(json::accept(j.out)) << where << j.out;
+        json e = json::parse(j.out)["error"];
+        EXPECT_EQ(e["message"], "knurl: " + r.err) << where;
+        EXPECT_TRUE(e["code"].is_string() && !e["code"].get<std::string>().empty()) << where;
     }
+}
+
+// A refusal as JSON names its fault by a stable code and the field it is
+// about; outside text stays as it was given, whatever its bytes.
+TEST(plan, json)
+{
+    static const struct {
+        std::vector<std::string> args;
+        const char* code;
+        const char* about; // "option" or "operand", or null
+        const char* name;
+        const char* given;
+    } rows[] = {
+        {{"--tpi", "20", "--tol", "101%", "1"}, "percentage_range", "option", "--tol", "101%"},
+        {{"--tpi", "20", "x"}, "not_a_number", "operand", "DIAMETER", "x"},
+        {{"1", "-40", "1"}, "not_positive", "operand", "TEETH", "-40"},
+        {{"--tpi", "20", "--dp", "96", "1"}, "two_pitches", nullptr, nullptr, nullptr},
+        {{"--tpi"}, "needs_value", "option", "--tpi", "--tpi"},
+        {{"--foo", "1"}, "unknown_option", nullptr, nullptr, "--foo"},
+        {{"--tpi", "20", "1\x1b[2J"}, "text_after", "operand", "DIAMETER", "1\x1b[2J"},
+        {{"--tpi", "20", "1\xff\xc3\xa9"}, "text_after", "operand", "DIAMETER", "1\xef\xbf\xbd\xc3\xa9"},
+        {{"--json", "--tpi", "20", "1"}, "given_twice", "option", "--json", nullptr},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> with = r.args;
+        with.insert(with.begin(), "--json");
+        run got = knurl(with);
+        std::string where = ::testing::PrintToString(r.args);
+        EXPECT_EQ(got.status, 2) << where;
+        ASSERT_TRUE(json::accept(got.out)) << where << got.out;
+        json j = json::parse(got.out);
+        EXPECT_EQ(j["schema"], 1) << where;
+        json e = j["error"];
+        EXPECT_EQ(e["code"], r.code) << where;
+        for (const char* k : {"option", "operand"})
+            EXPECT_EQ(e.contains(k), r.about && std::string(r.about) == k) << where << " " << k;
+        if (r.about) {
+            EXPECT_EQ(e[r.about], r.name) << where;
+        }
+        EXPECT_EQ(e.contains("given"), r.given != nullptr) << where;
+        if (r.given) {
+            EXPECT_EQ(e["given"], r.given) << where;
+        }
+    }
+
+    // The canonical vector: every option by its whole name, in one order, each length with its unit.
+    run got = knurl({"--json", "--tol=2%", "--tp", "20", "--mm", "--helix", "30", "1-1/4in"});
+    ASSERT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(json::parse(got.out)["argv"], json({"--tpi", "20", "--helix", "30", "--tol", "2%", "--mm", "1-1/4in"}));
+    got = knurl({"--json", "--pitch", "1mm", "--range", "19:20"});
+    EXPECT_EQ(json::parse(got.out)["argv"], json({"--pitch", "1mm", "--range", "19mm:20mm"}));
+    EXPECT_EQ(json::parse(got.out)["question"], "range");
+
+    // The options, for the page and the completion: each by its name, the questions it serves.
+    run opts = knurl({"--list-options"});
+    ASSERT_TRUE(json::accept(opts.out)) << opts.out;
+    json o = json::parse(opts.out)["options"];
+    ASSERT_TRUE(o.is_array());
+    bool tol = false;
+    for (const auto& x : o)
+        if (x["name"] == "--tol")
+            tol = x["questions"] == json({"blank", "growth", "which"}) && x["kind"] == "tolerance";
+    EXPECT_TRUE(tol) << opts.out;
 }
 
 // Each limit admits itself and refuses what lies past it.
