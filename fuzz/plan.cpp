@@ -45,10 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t n = size < 4096 ? size : 4096;
     std::memcpy(text, data, n);
     text[n] = '\0';
-    bool json = false;
     for (std::size_t i = 0; i <= n && argc < 17;) {
         argv[argc++] = text + i;
-        json |= std::strcmp(text + i, "--json") == 0;
         i += std::strlen(text + i) + 1;
     }
     argv[argc] = nullptr;
@@ -64,13 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (long i = 0; i < said; ++i)
         if (static_cast<unsigned char>(err[i]) < 0x20 && err[i] != '\n')
             std::abort(); // a control byte from an argument reached the terminal
-    bool object = shown && out[0] == '{';
+    // --json, or a name it is short for, asked for an object already.
+    bool json = shown && out[0] == '{';
     switch (status) {
     case 0:
         if (said || !shown || out[shown - 1] != '\n' || std::strstr(out, "inf") || std::strstr(out, "nan")
             || std::strstr(out, "ERROR") || std::strchr(out, '\033'))
             std::abort();
-        if (object) {
+        if (json) {
             if (!nlohmann::json::accept(std::string(out, static_cast<std::size_t>(shown))))
                 std::abort();
             break;
@@ -93,9 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     argv[1] = const_cast<char*>("--json");
     long jshown, jsaid;
     int jstatus = once(argc + 1, argv, jscreen, &jshown, &jsaid);
-    if (jstatus != status || jshown >= static_cast<long>(sizeof jout) - 1)
+    if (jshown >= static_cast<long>(sizeof jout) - 1)
         std::abort();
     std::string j(jout, static_cast<std::size_t>(jshown));
+    // A short name for --json in the vector, answered by --help before: now --json twice.
+    if (jstatus != status) {
+        if (jstatus != 2 || j.find("\"code\":\"given_twice\"") == std::string::npos)
+            std::abort();
+        return 0;
+    }
     if (!j.empty() && j[0] != '{') {
         if (j != std::string(out, static_cast<std::size_t>(shown)))
             std::abort(); // --help, --version: the same text

@@ -46,13 +46,15 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r)
     *done = noptions;
     const char* rest[4]; // 4: one more than the most operands, to tell there are too many
     int operands = 0, neg = -1;
+    const char* negword = nullptr;
     bool stop = false;
     refusal first{};
+    const char* last = nullptr; // the negative number being read
     auto operand = [&](const char* s) {
         if (operands < 4)
             rest[operands] = s;
         if (negative(s) && neg < 0)
-            neg = operands;
+            neg = operands, negword = s;
         ++operands;
     };
     optind = 0; // a fresh scan on every call
@@ -66,8 +68,9 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r)
         }
         if (negative(word)) {
             // Each of its characters comes back; the word counts once.
-            if (operands == 0 || rest[operands < 4 ? operands - 1 : 3] != word)
+            if (word != last)
                 operand(word);
+            last = word;
             continue;
         }
         std::size_t i = c >= base ? static_cast<std::size_t>(c - base) : noptions;
@@ -129,7 +132,7 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r)
     // 2. A negative operand first, named for its place; then what the scan kept.
     if (neg >= 0)
         return fail(r, err::notpos, operands == 3 ? (neg == 0 ? "WHEEL" : neg == 1 ? "TEETH" : "DIAMETER") : "DIAMETER",
-                    rest[neg]);
+                    negword);
     if (first.code != err::none) {
         *r = first;
         return false;
