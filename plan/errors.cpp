@@ -120,12 +120,14 @@ void message(const refusal& r, char* s, std::size_t cap)
         char fig[32]; // 32: a 64-bit count, or a quotient to 3 figures
         if (*w == '#')
             std::snprintf(fig, sizeof fig, "%" PRId64, r.n);
+        else if (*w == '~' && r.q < 1e12)
+            std::snprintf(fig, sizeof fig, "%.0f", r.q); // whole figures while short: 10000004, not 1e+07
         else if (*w == '~')
-            // Whole figures while they are short, so that 10000004 is not shown as 1e+07.
-            std::snprintf(fig, sizeof fig, r.q < 1e12 ? "%.0f" : "%.3g", r.q);
-        else if (*w == '@')
-            std::snprintf(fig, sizeof fig, "%s", r.with ? r.with : "");
-        else
+            std::snprintf(fig, sizeof fig, "%.3g", r.q);
+        else if (*w == '@') {
+            put(s, cap, &n, r.with ? r.with : "");
+            continue;
+        } else
             fig[0] = *w, fig[1] = '\0';
         put(s, cap, &n, fig);
     }

@@ -20,7 +20,7 @@ void esc(const char* s, std::size_t n)
         auto c = static_cast<unsigned char>(s[i]);
         if (c == '"' || c == '\\') {
             std::putchar('\\');
-            std::putchar(c);
+            std::putchar(static_cast<char>(c));
             ++i;
             continue;
         }
@@ -253,7 +253,7 @@ void showjson(const answer& a)
         }
         std::putchar('"');
     }
-    std::fputs("]", stdout);
+    std::putchar(']');
     name("unit");
     str(unitname(a.ru));
     std::fputs(",\"lines\":[", stdout);

@@ -50,7 +50,8 @@ void canonical(const args& a, unit bare, answer* out)
                 // The two ends as read: each number, and the unit it took.
                 char lo[256]; // 256: as plan() holds MIN; longer was refused
                 std::size_t k = static_cast<std::size_t>(colon - text);
-                std::memcpy(lo, text, k);
+                for (std::size_t j = 0; j < k; ++j)
+                    lo[j] = text[j];
                 lo[k] = '\0';
                 c.u[0] = unitof(lo, bare, &c.n[0]);
                 c.u[1] = unitof(colon + 1, bare, &c.n[1]);
@@ -113,9 +114,11 @@ int plan(int argc, char** argv)
             fail(&out.no, err::notrange, "--range", a.range);
             return refused();
         }
-        std::memcpy(lo, a.range, n);
+        for (std::size_t i = 0; i <= k; ++i)
+            hi[i] = colon[1 + i];
+        for (std::size_t i = 0; i < n; ++i)
+            lo[i] = a.range[i];
         lo[n] = '\0';
-        std::memcpy(hi, colon + 1, k + 1);
     }
 
     // 3. The units: bare numbers take the line's, and the results that of

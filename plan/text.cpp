@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -43,11 +44,53 @@ void grouped(out* o, const char* num)
     put(o, num + i + k);
 }
 
+// v to prec decimals into s, as "%.*f" gives it (a sign for a difference),
+// without the formatter: where long double holds 64 bits or more, v times
+// 10^prec for prec up to 4 is exact in it (53 bits and at most 10 for 5^4),
+// so the rounding, half to even as the formatter does, is decided exactly.
+// False where it cannot be, for the formatter to do.
+bool quick(char* s, double v, int prec, bool sign)
+{
+#if LDBL_MANT_DIG >= 64
+    static constexpr std::uint64_t tens[] = {1, 10, 100, 1000, 10000};
+    if (prec < 0 || prec > 4 || !(std::fabs(v) < 1e12))
+        return false;
+    long double x = std::fabs(static_cast<long double>(v)) * tens[prec];
+    auto n = static_cast<std::uint64_t>(x);
+    long double f = x - static_cast<long double>(n);
+    if (f > 0.5L || (f == 0.5L && (n & 1)))
+        ++n;
+    char d[24]; // 24: the digits of any 64-bit count, backwards
+    int k = 0;
+    std::uint64_t ip = n / tens[prec], fp = n % tens[prec];
+    for (int i = 0; i < prec; ++i, fp /= 10)
+        d[k++] = static_cast<char>('0' + fp % 10);
+    if (prec)
+        d[k++] = '.';
+    do
+        d[k++] = static_cast<char>('0' + ip % 10);
+    while (ip /= 10);
+    if (std::signbit(v))
+        *s++ = '-';
+    else if (sign)
+        *s++ = '+';
+    while (k)
+        *s++ = d[--k];
+    *s = '\0';
+    return true;
+#else
+    (void)s, (void)v, (void)prec, (void)sign;
+    return false;
+#endif
+}
+
 // v to prec decimals, grouped; a sign for a difference.
 void fixed(out* o, double v, int prec, bool sign)
 {
     char s[40]; // 40: every figure shown is at most 1e12 in size, 10 decimals
-    if (sign)
+    if (quick(s, v, prec, sign))
+        ;
+    else if (sign)
         std::snprintf(s, sizeof s, "%+.*f", prec, v);
     else
         std::snprintf(s, sizeof s, "%.*f", prec, v);
