@@ -115,12 +115,11 @@ knurl.form = (function () {
   function fill(v) {
     var operands = [], seen = {};
     explicitIn = false;
+    var options = knurl.options();
     for (var i = 0; i < v.length; ++i) {
       var w = v[i], eq = w.indexOf("=");
       var name = w.slice(0, 2) === "--" && eq > 2 ? w.slice(0, eq) : w;
-      var takes = ["--which", "--tpi", "--dp", "--pitch", "--wheel", "--teeth", "--crests", "--spacing",
-                   "--over", "--helix", "--swivel", "--range", "--tol", "--growth", "--allow"];
-      if (takes.indexOf(name) >= 0) {
+      if (options[name] && options[name].kind !== "flag") {
         seen[name] = name === w ? (i + 1 < v.length ? v[++i] : "") : w.slice(eq + 1);
       } else if (w === "--mm" || w === "--in" || w === "--identify") {
         seen[w] = true;
@@ -172,24 +171,19 @@ knurl.form = (function () {
     set("blank", blank);
   }
 
-  // The group of the field a refusal names, by the option or operand that
-  // starts its message; null when no field shows it.
-  function named(message, s) {
-    var g = shown(s);
-    var m = /^knurl: (?:unknown option |option )?'?(--[a-z]+|-.)?/.exec(message);
-    var opt = m && m[1];
-    var byOption = {
-      "--tpi": "tpi", "--dp": "dp", "--pitch": "pitch", "--wheel": "wheel", "--teeth": "teeth",
-      "--crests": "crests", "--spacing": "spacing", "--over": "over", "--helix": "helix",
-      "--swivel": "swivel", "--range": "min", "--tol": "tol", "--growth": "growth", "--allow": "allow",
-      "--in": "units", "--mm": "units", "--which": "blank", "--identify": "question"
-    };
-    var group = opt ? byOption[opt] : null;
-    if (!group) {
-      if (/^knurl: (two pitches|no pitch|the tooth spacing)/.test(message)) group = "form";
-      else if (/^knurl: WHEEL TEETH DIAMETER/.test(message)) group = "wheel";
-      else if (/^knurl: (DIAMETER|missing DIAMETER|wrong number of arguments)/.test(message)) group = "blank";
-    }
+  // The group of the field a refusal is about, from the option or operand
+  // the planner names in it (a field says which it holds with data-option),
+  // else from the fault's code; null when no field shows it.
+  var byCode = {
+    two_pitches: "form", no_pitch: "form", spacing_too_coarse: "form", spacing_too_fine: "form",
+    wheel_twice: "wheel", missing_diameter: "blank", wrong_operands: "blank"
+  };
+  function named(error, s) {
+    var g = shown(s), group = null;
+    var about = error.option || error.operand;
+    var field = about ? document.querySelector('[data-option~="' + about + '"]') : null;
+    if (field) group = field.getAttribute("data-group");
+    else if (!about) group = byCode[error.code] || null;
     if (group === "blank" && !g.blank && g.fraction) group = "fraction";
     return group && g[group] ? group : null;
   }

@@ -18,15 +18,15 @@
   }
 
   // Answers words and shows the answer, its picture, and a refusal's line
-  // under the answer and beside the field it names.
+  // under the answer and beside the field it is about.
   function show(words) {
-    var r = knurl.run(words);
+    var r = knurl.ask(words);
     var answer = $("answer");
     answer.textContent = r.out;
     answer.setAttribute("data-status", String(r.status));
     r.words = words;
     knurl.last = r;
-    knurl.picture.draw($("picture"), r.out);
+    knurl.picture.draw($("picture"), r.json);
     Array.prototype.forEach.call(document.querySelectorAll("form .why"), function (p) {
       p.hidden = true;
       p.textContent = "";
@@ -34,8 +34,9 @@
     Array.prototype.forEach.call(document.querySelectorAll("[aria-invalid]"), function (f) {
       f.removeAttribute("aria-invalid");
     });
-    var line = r.err.split("\n")[0];
-    var group = line ? knurl.form.named(line, knurl.form.read()) : null;
+    var error = r.json && r.json.error;
+    var line = error ? error.message : "";
+    var group = error ? knurl.form.named(error, knurl.form.read()) : null;
     $("refusal").textContent = line;
     $("refusal").hidden = !line;
     if (group) {

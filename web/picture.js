@@ -1,32 +1,41 @@
 // The picture: the blank's circumference with its crests, drawn from the
-// figures on the answer's own lines. On the blank as given the crest that
-// should come back onto the first lands short of it or past it; beside it,
-// the diameter to turn to, where it lands on the first and the pattern
-// closes. Under each circle the seam is drawn again, a few spacings wide.
+// numbers of the answer's JSON, never from its text. On the blank as given
+// the crest that should come back onto the first lands short of it or past
+// it; beside it, the diameter to turn to, where it lands on the first and the
+// pattern closes. Under each circle the seam is drawn again, a few spacings wide.
 knurl.picture = (function () {
   "use strict";
   var SVG = "http://www.w3.org/2000/svg";
   var most = 180; // more crests than this merge into a ring at this size
 
-  // "51.01" or "1,234" as a number.
-  function number(text) { return parseFloat(text.replace(/,/g, "")); }
+  // The answer's line of key k, or null.
+  function lineOf(answer, k) {
+    for (var i = 0; i < answer.lines.length; ++i) if (answer.lines[i].key === k) return answer.lines[i];
+    return null;
+  }
 
-  // The figures on the lines of an answer: the crests the blank holds as
-  // given, and the diameter to turn to with its whole count; null when the
-  // answer has no such lines (a range, an identification, a refusal).
-  function figures(out) {
-    var given = /^Crests on the blank = ([0-9,]+\.[0-9]+)$/m.exec(out) ||
-                /^Before growth = [^,\n]*, ([0-9,]+\.[0-9]+) crests$/m.exec(out);
-    if (!given) return null;
-    var exactly = /^Tracks = yes, exactly: ([0-9,]+) crests?$/m.exec(out);
-    var to = /^Turn to = ([^,\n]*), ([0-9,]+) crests?\b/m.exec(out) ||
-             /^Blank to turn = ([^,\n]*), ([0-9,]+) crests?\b/m.exec(out) ||
-             (!exactly && /^Next smaller = ([^,\n]*), ([0-9,]+) crests?\b/m.exec(out));
+  // A length as the page shows it: 4 decimals in inches, 3 in mm.
+  function size(l) { return l.value.toFixed(l.unit === "mm" ? 3 : 4) + " " + l.unit; }
+
+  // The figures of an answer: the crests the blank holds as given, the whole
+  // count whose crest comes round nearest the first, and the diameter to turn
+  // to with its whole count; null when the answer has none (a range, an
+  // identification, a refusal).
+  function figures(answer) {
+    if (!answer || !answer.lines) return null;
+    var crests = lineOf(answer, "crests"), before = lineOf(answer, "before_growth");
+    var q = crests ? crests.crests : before ? before.crests : null;
+    if (q === null) return null;
+    var tracks = lineOf(answer, "tracks"), turn = lineOf(answer, "turn_to");
+    var exactly = !!tracks && tracks.verdict === "exactly";
+    // The nearest count as the planner decided it; after growth the nearer, the larger at a tie.
+    var near = tracks ? tracks.crests : Math.floor(q) + (q - Math.floor(q) < 0.5 ? 0 : 1);
     return {
-      q: number(given[1]),
-      qText: given[1],
-      exactly: !!exactly,
-      to: to ? { d: to[1], n: number(to[2]), nText: to[2] } : null
+      q: q,
+      qText: q.toFixed(2),
+      exactly: exactly,
+      near: near,
+      to: turn && turn.crests ? { d: size(turn.diameter), n: turn.crests, nText: String(turn.crests) } : null
     };
   }
 
@@ -69,25 +78,24 @@ knurl.picture = (function () {
     mark(off, "lands", 11);
   }
 
-  // Draws the picture for the answer out into figure; hides it when the
+  // Draws the picture for the answer's JSON into figure; hides it when the
   // answer has nothing to draw.
-  function draw(figure, out) {
-    var f = figures(out);
+  function draw(figure, answer) {
+    var f = figures(answer);
     var svg = figure.querySelector("svg"), caption = figure.querySelector("figcaption");
     while (svg.firstChild) svg.removeChild(svg.firstChild);
     figure.hidden = !f || !(f.q >= 1);
     if (figure.hidden) return;
-    var whole = Math.floor(f.q), frac = f.q - whole;
+    var whole = Math.floor(f.q);
     var said = [];
     if (f.exactly) {
       panel(svg, 0, "As given: " + f.qText, f.q, whole, whole - 1);
       said.push("The blank as given holds " + f.qText + " crests: the crest after the last lands on the first, and the pattern closes.");
     } else {
-      var near = frac < 0.5 ? whole : whole + 1;
-      panel(svg, 0, "As given: " + f.qText, f.q, near, whole);
-      var by = (frac < 0.5 ? frac : 1 - frac).toFixed(2);
+      var short = f.near <= f.q;
+      panel(svg, 0, "As given: " + f.qText, f.q, f.near, whole);
       said.push("The blank as given holds " + f.qText + " crests: the crest that should meet the first lands " +
-                by + " of a spacing " + (frac < 0.5 ? "short of it" : "past it") + ".");
+                Math.abs(f.q - f.near).toFixed(2) + " of a spacing " + (short ? "short of it" : "past it") + ".");
     }
     if (f.to && !f.exactly && f.to.n >= 1) {
       panel(svg, 170, "Turn to " + f.to.d, f.to.n, f.to.n, f.to.n - 1);

@@ -1,7 +1,8 @@
 // The planner in the page: knurl.run(words) answers the argument vector
 // words (without the program's name) with the same plan() as the command
-// line, and returns every byte it wrote. The runtime's script, later in the
-// page, picks up Module and calls knurl.started once the wasm is ready.
+// line, and returns every byte it wrote; knurl.ask(words) answers it as
+// JSON. The runtime's script, later in the page, picks up Module and calls
+// knurl.started once the wasm is ready.
 var knurl = { started: function () {} };
 var Module = (function () {
   "use strict";
@@ -45,6 +46,23 @@ var Module = (function () {
       err: text.decode(new Uint8Array(err)),
       status: status
     };
+  };
+
+  // The same question answered as JSON: { json, out, err, status }, where
+  // out is the text the command line prints, the lines' own texts joined.
+  knurl.ask = function (words) {
+    var r = knurl.run(["--json"].concat(words));
+    var j = null;
+    try { j = JSON.parse(r.out); } catch (e) { j = null; }
+    var out = j && j.lines ? j.lines.map(function (l) { return l.text + "\n"; }).join("") : j ? "" : r.out;
+    return { json: j, out: out, err: r.err, status: r.status };
+  };
+
+  // The options as the planner lists them, each by its name.
+  knurl.options = function () {
+    var list = {};
+    JSON.parse(knurl.run(["--list-options"]).out).options.forEach(function (o) { list[o.name] = o; });
+    return list;
   };
 
   return {

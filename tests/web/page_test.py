@@ -348,6 +348,22 @@ class Page(unittest.TestCase):
                 self.same_as_native(want)
                 self.assertEqual(hidden(*unused), [], "fields the question does not use are shown")
 
+    def test_drawn_from_the_json(self):
+        # The picture's nearest crest is the planner's own, not one worked out
+        # again from a rounded figure: 2.50 crests shown, 2 the nearest count.
+        self.load(fragment(["--pitch", "1in", "0.7949"]))
+        caption = self.js("return document.getElementById('picture-caption').textContent")
+        self.assertIn("short of it", caption)
+        self.assertEqual(self.js("return knurl.last.json.lines.filter(function (l) { return l.key === 'tracks'; })[0].crests"), 2)
+        # Every option the planner lists has the field that holds it, but the
+        # ones that ask for the answer itself, which the page sets on its own.
+        missing = self.js("""
+            var own = ['--json', '--list-options', '--help', '--version'], o = knurl.options();
+            return Object.keys(o).filter(function (n) {
+              return own.indexOf(n) < 0 && !document.querySelector('[data-option~="' + n + '"]');
+            });""")
+        self.assertEqual(missing, [])
+
     def test_the_url_fills_the_form_and_follows_it(self):
         self.load(EXAMPLE)
         self.assertEqual(self.js("return [document.getElementById('form').value, document.getElementById('dp').value,"
