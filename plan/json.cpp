@@ -30,26 +30,26 @@ void esc(const char* s, std::size_t n)
             continue;
         }
         // The length of a well-formed UTF-8 sequence at i, 0 for none.
-        std::size_t len = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        for (std::size_t k = 1; k < len; ++k)
+        std::size_t seq = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        for (std::size_t k = 1; k < seq; ++k)
             if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                len = 0;
-        if (len == 3) {
+                seq = 0;
+        if (seq == 3) {
             auto d = static_cast<unsigned char>(s[i + 1]);
             if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0))
-                len = 0; // overlong, or a surrogate
-        } else if (len == 4) {
+                seq = 0; // overlong, or a surrogate
+        } else if (seq == 4) {
             auto d = static_cast<unsigned char>(s[i + 1]);
             if ((c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
-                len = 0; // overlong, or past U+10FFFF
+                seq = 0; // overlong, or past U+10FFFF
         }
-        if (!len) {
+        if (!seq) {
             std::fputs("\\ufffd", stdout);
             ++i;
             continue;
         }
-        std::fwrite(s + i, 1, len, stdout);
-        i += len;
+        std::fwrite(s + i, 1, seq, stdout);
+        i += seq;
     }
 }
 

@@ -81,7 +81,7 @@ int plan(int argc, char** argv)
 
     // 1. The arguments, and the question they ask; the scan knows --json
     //    even when it refuses the line, so that a refusal answers as JSON too.
-    args a;
+    args a{};
     std::size_t done;
     auto refused = [&] {
         showrefusal(out.no);

@@ -23,7 +23,7 @@ constexpr auto longopts = [] {
 // "-a" for every byte a, for naming an unknown short option.
 constexpr auto shorts = [] {
     struct table {
-        char s[256][3];
+        char s[256][3]; // cppcheck-suppress unusedStructMember
     } t{};
     for (int c = 0; c < 256; ++c)
         t.s[c][0] = '-', t.s[c][1] = static_cast<char>(c);
