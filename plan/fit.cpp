@@ -17,9 +17,12 @@ bool fitof(refusal* r, const char* what, const char* text, double d, double p, f
         return false;
     }
     bool whole = k == ceilof(q);
-    // The nearer whole count; at a tie the larger, as rounding half up gives.
+    // The nearer whole count; at a tie the larger, as rounding half up gives,
+    // and a tie is one within the window a whole count has: the quotient of a
+    // blank half-way between two counts seldom comes out at exactly .5.
     auto kd = static_cast<double>(k);
-    *f = toward({q, k, whole, k, 0, 0}, whole || (k >= 1 && q - kd < kd + 1 - q) ? k : k + 1, d, p);
+    bool tie = std::fabs(q - (kd + 0.5)) <= 1e-9 * std::fabs(q);
+    *f = toward({q, k, whole, k, 0, 0, d}, whole || (k >= 1 && !tie && q - kd < kd + 1 - q) ? k : k + 1, d, p);
     return true;
 }
 

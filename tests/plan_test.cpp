@@ -133,10 +133,11 @@ TEST(plan, worked)
          "Crests on the blank = 138.56\n"
          "Next smaller = 0.9959 in, 138 crests, -0.0041 in\n"
          "Next larger = 1.0031 in, 139 crests, +0.0031 in\n"
-         "Swivel for 138 crests = 30.40 deg\n"
-         "Swivel for 139 crests = 29.69 deg\n"
+         "Or swivel for 138 crests = 30.40 deg, on the blank as it is\n"
+         "Or swivel for 139 crests = 29.69 deg, on the blank as it is\n"
          "Tracks = no: 0.0031 in from 139 crests, 0.44 of a tooth spacing\n"
-         "Tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0069 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
         {"an ANSI 160 DP diagonal wheel rolls its straight pitch round the work", {"--dp", "160", "--helix", "30", "1"},
          "Turn to = 1.0000 in, 160 crests, +0.0000 in\n"
          "Tooth spacing = 0.0196 in\n"
@@ -144,7 +145,8 @@ TEST(plan, worked)
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\n"
          "Next larger = 1.0063 in, 161 crests, +0.0063 in\n"
          "Tracks = yes, exactly: 160 crests\n"
-         "Tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
+         "Tooth depth = about 0.0060 in, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
         {"96 DP on a 1/2 in blank tracks exactly", {"--dp", "96", "1/2"},
          "Turn to = 0.5000 in, 48 crests, +0.0000 in\n"
          "Tooth spacing = 0.0327 in\n"
@@ -152,7 +154,8 @@ TEST(plan, worked)
          "Next smaller = 0.4896 in, 47 crests, -0.0104 in\n"
          "Next larger = 0.5104 in, 49 crests, +0.0104 in\n"
          "Tracks = yes, exactly: 48 crests\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"0.8 mm pitch on 10 mm", {"--pitch", "0.8mm", "10mm"},
          "Turn to = 9.931 mm, 39 crests, -0.069 mm\n"
          "Tooth spacing = 0.800 mm\n"
@@ -160,7 +163,8 @@ TEST(plan, worked)
          "Next smaller = 9.931 mm, 39 crests, -0.069 mm\n"
          "Next larger = 10.186 mm, 40 crests, +0.186 mm\n"
          "Tracks = no: 0.069 mm from 39 crests, 0.27 of a tooth spacing\n"
-         "Tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.280 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
         {"the dialogue's defaults", {"--wheel", "0.625", "--teeth", "40", "0.87"},
          "Turn to = 0.8594 in, 55 crests, -0.0106 in\n"
          "Tooth spacing = 0.0491 in\n"
@@ -168,7 +172,8 @@ TEST(plan, worked)
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
          "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
          "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0172 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"25 TPI diamond wheel within a given tolerance: the blank as it is", {"--tpi", "25", "--helix", "30", "--tol", "0.002in", "0.75"},
          "Turn to = 0.7500 in, 51 crests, +0.0000 in\n"
          "Tooth spacing = 0.0462 in\n"
@@ -176,17 +181,20 @@ TEST(plan, worked)
          "Next smaller = 0.7498 in, 51 crests, -0.0002 in\n"
          "Next larger = 0.7645 in, 52 crests, +0.0145 in\n"
          "Tracks = yes: 0.0002 in from 51 crests, 0.01 of a tooth spacing\n"
-         "Tolerance = +/-0.0020 in, given\n"},
+         "Tooth depth = about 0.0140 in, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.0020 in, given\n"},
         {"a form knurl's growth, both blanks", {"--dp", "128", "--growth", "0.003", "5/8"},
-         "Turn to = 0.6172 in, 79 crests, finished 0.6202 in\n"
+         "Turn to = 0.6250 in, 80 crests, finished 0.6280 in\n"
          "Tooth spacing = 0.0245 in\n"
          "Before growth = 0.6220 in, 79.62 crests\n"
          "Blank below = 0.6172 in, 79 crests, -0.0048 in\n"
          "Finished below = 0.6202 in, -0.0048 in\n"
          "Blank above = 0.6250 in, 80 crests, +0.0030 in\n"
          "Finished above = 0.6280 in, +0.0030 in\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"},
+         "Within finished tolerance = both blanks\n"
+         "Tooth depth = about 0.0086 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"
+         "Finished tolerance = +0.0030/-0.0080 in, ANSI B94.6 Class I for 128 DP\n"},
         {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
          "Wheels that track on 0.5000 in = 19 of 52\n"
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
@@ -215,7 +223,8 @@ TEST(plan, worked)
          "Metric pitch = 1.2468 mm, normal to the teeth\n"
          "Nearest = 64 DP, +0.00%\n"
          "Next = 20 TPI, -1.83%\n"
-         "Then = 21 TPI, +3.08%\n"},
+         "Then = 21 TPI, +3.08%\n"
+         "Note = 64 DP and 20 TPI are 1.83% apart: count the teeth to tell them\n"},
     };
     check(rows, std::size(rows));
 }
@@ -232,7 +241,8 @@ TEST(plan, answers)
          "Next smaller = 0.2273 in, 10 crests, -0.0227 in\n"
          "Next larger = 0.2727 in, 12 crests, +0.0227 in\n"
          "Tracks = yes, exactly: 11 crests\n"
-         "Tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0250 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
         {"--mm chooses the results' unit", {"--mm", "--tpi", "25", "--tol", "0.05mm", "1in"},
          "Turn to = 25.225 mm, 78 crests, -0.175 mm\n"
          "Tooth spacing = 1.016 mm\n"
@@ -240,7 +250,8 @@ TEST(plan, answers)
          "Next smaller = 25.225 mm, 78 crests, -0.175 mm\n"
          "Next larger = 25.549 mm, 79 crests, +0.149 mm\n"
          "Tracks = no: 0.149 mm from 79 crests, 0.46 of a tooth spacing\n"
-         "Tolerance = +/-0.050 mm, given\n"},
+         "Tooth depth = about 0.356 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.050 mm, given\n"},
         {"a metric pitch on an inch fraction, a percentage tolerance", {"--pitch", "1.2mm", "--tol", "6%", "1-1/4"},
          "Turn to = 1.2482 in, 83 crests, -0.0018 in\n"
          "Tooth spacing = 0.0472 in\n"
@@ -248,15 +259,17 @@ TEST(plan, answers)
          "Next smaller = 1.2482 in, 83 crests, -0.0018 in\n"
          "Next larger = 1.2632 in, 84 crests, +0.0132 in\n"
          "Tracks = no: 0.0018 in from 83 crests, 0.12 of a tooth spacing\n"
-         "Tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
-        {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "50%", "1.02"},
+         "Tooth depth = about 0.0165 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
+        {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "49.9%", "1.02"},
          "Turn to = 1.0200 in, 64 crests, +0.0000 in\n"
          "Tooth spacing = 0.0500 in\n"
          "Crests on the blank = 64.09\n"
          "Next smaller = 1.0186 in, 64 crests, -0.0014 in\n"
          "Next larger = 1.0345 in, 65 crests, +0.0145 in\n"
          "Tracks = yes: 0.0014 in from 64 crests, 0.09 of a tooth spacing\n"
-         "Tolerance = +/-0.0080 in, 50% of a tooth spacing, given\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0079 in, 49.9% of a tooth spacing, given\n"},
         {"a blank below one crest has no smaller neighbour and nothing to turn to", {"--tpi", "20", "0.01"},
          "Turn to = none (fewer than 1 crest)\n"
          "Tooth spacing = 0.0500 in\n"
@@ -264,7 +277,9 @@ TEST(plan, answers)
          "Next smaller = none (fewer than 1 crest)\n"
          "Next larger = 0.0159 in, 1 crest, +0.0059 in\n"
          "Tracks = no: 0.0059 in from 1 crest, 0.37 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"
+         "Note = 0.63 crests are fewer than a knurl rolls cleanly\n"},
         {"half-way between two diameters, the nearest is the larger", {"--pitch", "1.2566370614359201in", "1"},
          "Turn to = 0.8000 in, 2 crests, -0.2000 in\n"
          "Tooth spacing = 1.2566 in\n"
@@ -272,7 +287,10 @@ TEST(plan, answers)
          "Next smaller = 0.8000 in, 2 crests, -0.2000 in\n"
          "Next larger = 1.2000 in, 3 crests, +0.2000 in\n"
          "Tracks = no: 0.2000 in from 3 crests, 0.50 of a tooth spacing\n"
-         "Tolerance = +/-0.0400 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.4398 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0400 in, 10% of a tooth spacing, by default\n"
+         "Note = a 1.2566 in pitch is coarser than any wheel's\n"
+         "Note = 2.50 crests are fewer than a knurl rolls cleanly\n"},
         {"a wheel's helix changes nothing", {"--wheel", "0.625", "--teeth", "40", "--helix", "30", "0.87"},
          "Turn to = 0.8594 in, 55 crests, -0.0106 in\n"
          "Tooth spacing = 0.0491 in\n"
@@ -280,7 +298,8 @@ TEST(plan, answers)
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
          "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
          "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0149 in, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"--allow adds to the wheel", {"--wheel", "0.625", "--teeth", "40", "--allow", "0.007", "0.87"},
          "Turn to = 0.8700 in, 55 crests, +0.0000 in\n"
          "Tooth spacing = 0.0496 in\n"
@@ -288,26 +307,30 @@ TEST(plan, answers)
          "Next smaller = 0.8690 in, 55 crests, -0.0010 in\n"
          "Next larger = 0.8848 in, 56 crests, +0.0148 in\n"
          "Tracks = yes: 0.0010 in from 55 crests, 0.06 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0174 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"a swivelled metric wheel and its angles", {"--wheel", "16mm", "--teeth", "40", "--swivel", "15", "20mm"},
          "Turn to = 19.877 mm, 48 crests, -0.123 mm\n"
          "Tooth spacing = 1.301 mm\n"
          "Crests on the blank = 48.30\n"
          "Next smaller = 19.877 mm, 48 crests, -0.123 mm\n"
          "Next larger = 20.291 mm, 49 crests, +0.291 mm\n"
-         "Swivel for 48 crests = 16.26 deg\n"
-         "Swivel for 49 crests = 11.48 deg\n"
+         "Or swivel for 48 crests = 16.26 deg, on the blank as it is\n"
+         "Or swivel for 49 crests = 11.48 deg, on the blank as it is\n"
          "Tracks = no: 0.123 mm from 48 crests, 0.30 of a tooth spacing\n"
-         "Tolerance = +/-0.041 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.440 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.041 mm, 10% of a tooth spacing, by default\n"},
         {"a swivel angle for a count no angle reaches is left out", {"--tpi", "20", "--swivel", "80", "0.05"},
          "Turn to = none (fewer than 1 crest)\n"
          "Tooth spacing = 0.2879 in\n"
          "Crests on the blank = 0.55\n"
          "Next smaller = none (fewer than 1 crest)\n"
          "Next larger = 0.0917 in, 1 crest, +0.0417 in\n"
-         "Swivel for 1 crest = 71.44 deg\n"
+         "Or swivel for 1 crest = 71.44 deg, on the blank as it is\n"
          "Tracks = no: 0.0417 in from 1 crest, 0.45 of a tooth spacing\n"
-         "Tolerance = +/-0.0092 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0092 in, 10% of a tooth spacing, by default\n"
+         "Note = 0.55 crests are fewer than a knurl rolls cleanly\n"},
         {"a bare blank takes the pitch's unit", {"--pitch", "1mm", "19"},
          "Turn to = 18.780 mm, 59 crests, -0.220 mm\n"
          "Tooth spacing = 1.000 mm\n"
@@ -315,7 +338,8 @@ TEST(plan, answers)
          "Next smaller = 18.780 mm, 59 crests, -0.220 mm\n"
          "Next larger = 19.099 mm, 60 crests, +0.099 mm\n"
          "Tracks = no: 0.099 mm from 60 crests, 0.31 of a tooth spacing\n"
-         "Tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.350 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
         {"a bare tolerance takes the line's unit", {"--pitch", "1mm", "--tol", "0.02", "20.15mm"},
          "Turn to = 20.054 mm, 63 crests, -0.096 mm\n"
          "Tooth spacing = 1.000 mm\n"
@@ -323,7 +347,8 @@ TEST(plan, answers)
          "Next smaller = 20.054 mm, 63 crests, -0.096 mm\n"
          "Next larger = 20.372 mm, 64 crests, +0.222 mm\n"
          "Tracks = no: 0.096 mm from 63 crests, 0.30 of a tooth spacing\n"
-         "Tolerance = +/-0.020 mm, given\n"},
+         "Tooth depth = about 0.350 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.020 mm, given\n"},
         {"--in converts a metric blank", {"--in", "--dp", "96", "19MM"},
          "Turn to = 0.7396 in, 71 crests, -0.0084 in\n"
          "Tooth spacing = 0.0327 in\n"
@@ -331,7 +356,8 @@ TEST(plan, answers)
          "Next smaller = 0.7396 in, 71 crests, -0.0084 in\n"
          "Next larger = 0.7500 in, 72 crests, +0.0020 in\n"
          "Tracks = no: 0.0020 in from 72 crests, 0.19 of a tooth spacing\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"inches spelt out", {"--tpi", "20", "0.75 inches"},
          "Turn to = 0.7480 in, 47 crests, -0.0020 in\n"
          "Tooth spacing = 0.0500 in\n"
@@ -339,7 +365,8 @@ TEST(plan, answers)
          "Next smaller = 0.7480 in, 47 crests, -0.0020 in\n"
          "Next larger = 0.7639 in, 48 crests, +0.0139 in\n"
          "Tracks = no: 0.0020 in from 47 crests, 0.12 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"one tooth", {"--teeth", "1", "--wheel", "1", "1"},
          "Turn to = 1.0000 in, 1 crest, +0.0000 in\n"
          "Tooth spacing = 3.1416 in\n"
@@ -347,7 +374,9 @@ TEST(plan, answers)
          "Next smaller = none (fewer than 1 crest)\n"
          "Next larger = 2.0000 in, 2 crests, +1.0000 in\n"
          "Tracks = yes, exactly: 1 crest\n"
-         "Tolerance = +/-0.1000 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 1.0996 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.1000 in, 10% of a tooth spacing, by default\n"
+         "Note = 1.00 crests are fewer than a knurl rolls cleanly\n"},
         {"a length of exactly 1,000,000", {"--pitch", "1000000in", "1000000"},
          "Turn to = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
          "Tooth spacing = 1,000,000.0000 in\n"
@@ -355,7 +384,10 @@ TEST(plan, answers)
          "Next smaller = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
          "Next larger = 1,273,239.5447 in, 4 crests, +273,239.5447 in\n"
          "Tracks = no: 45,070.3414 in from 3 crests, 0.14 of a tooth spacing\n"
-         "Tolerance = +/-31,830.9886 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 350,000.0000 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-31,830.9886 in, 10% of a tooth spacing, by default\n"
+         "Note = a 1,000,000.0000 in pitch is coarser than any wheel's\n"
+         "Note = 3.14 crests are fewer than a knurl rolls cleanly\n"},
         {"a range", {"--tpi", "30", "--range", "0.5:0.55"},
          "Tooth spacing = 0.0333 in\n"
          "0.5093 in, 48 crests\n"
@@ -373,15 +405,17 @@ TEST(plan, answers)
          "Tooth spacing = 0.0500 in\n"
          "No tracking diameter from 1.0000 in to 1.0010 in\n"},
         {"growth", {"--dp", "96", "--growth", "0.004", "0.5"},
-         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"
+         "Turn to = 0.5000 in, 48 crests, finished 0.5040 in\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
          "Finished below = 0.4936 in, -0.0064 in\n"
          "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
          "Finished above = 0.5040 in, +0.0040 in\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Within finished tolerance = both blanks\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"growth in mm on a diagonal wheel", {"--pitch", "1mm", "--helix", "30", "--growth", "0.1mm", "20mm"},
          "Turn to = 19.848 mm, 54 crests, finished 19.948 mm\n"
          "Tooth spacing = 1.155 mm\n"
@@ -390,28 +424,31 @@ TEST(plan, answers)
          "Finished below = 19.948 mm, -0.052 mm\n"
          "Blank above = 20.215 mm, 55 crests, +0.315 mm\n"
          "Finished above = 20.315 mm, +0.315 mm\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.037 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.350 mm, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.037 mm, 10% of a tooth spacing, by default\n"
+         "Finished tolerance = none set: give one with --finish\n"},
         {"growth within a given tolerance of neither", {"--dp", "96", "--growth", "0.004", "--tol", "0.003", "0.5"},
-         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"
+         "Turn to = 0.5000 in, 48 crests, finished 0.5040 in\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
          "Finished below = 0.4936 in, -0.0064 in\n"
          "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
          "Finished above = 0.5040 in, +0.0040 in\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.0030 in, given\n"},
+         "Within finished tolerance = both blanks\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0030 in, given\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"growth: the blank below finishes within tolerance", {"--dp", "96", "--growth", "0.01", "0.5"},
-         "Turn to = 0.4900 in, 47 crests, finished 0.5000 in\n"
+         "Turn to = 0.4896 in, 47 crests, finished 0.4996 in\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4900 in, 47.04 crests\n"
-         "Blank below = 0.4896 in, 47 crests, -0.0004 in\n"
-         "Finished below = 0.4996 in, -0.0004 in\n"
-         "Blank above = 0.5000 in, 48 crests, +0.0100 in\n"
-         "Finished above = 0.5100 in, +0.0100 in\n"
-         "Within tolerance = blank below\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Blank = 0.4896 in, 47 crests, -0.0004 in\n"
+         "Finished = 0.4996 in, -0.0004 in\n"
+         "Within finished tolerance = the blank\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"no wheel tracks: the nearest", {"--which", "0.17", "--tol", "1%"},
          "Wheels that track on 0.1700 in = none of 52\n"
          "Nearest = 30 TPI straight: 16 crests, 0.02 of a tooth spacing off\n"},
@@ -442,7 +479,8 @@ TEST(plan, answers)
          "Metric pitch = 1.0160 mm, normal to the teeth\n"
          "Nearest = 25 TPI, +0.00%\n"
          "Next = 1.0 mm, +1.60%\n"
-         "Then = 64 DP, -5.91%\n"},
+         "Then = 64 DP, -5.91%\n"
+         "Note = 25 TPI and 1.0 mm are 1.60% apart: count the teeth to tell them\n"},
         {"identified from inked lines in mm", {"--identify", "--spacing", "12.7mm", "--over", "10"},
          "Tooth spacing = 1.270 mm, round the work\n"
          "Teeth per inch = 20.000, normal to the teeth\n"
@@ -450,7 +488,8 @@ TEST(plan, answers)
          "Metric pitch = 1.2700 mm, normal to the teeth\n"
          "Nearest = 20 TPI, +0.00%\n"
          "Next = 64 DP, +1.86%\n"
-         "Then = 21 TPI, +5.00%\n"},
+         "Then = 21 TPI, +5.00%\n"
+         "Note = 20 TPI and 64 DP are 1.86% apart: count the teeth to tell them\n"},
     };
     check(rows, std::size(rows));
 }
@@ -474,7 +513,8 @@ TEST(plan, refuses)
         {{"1", "2", "3", "4", "-5"}, "DIAMETER '-5': must be more than zero"},
         {{"1-1/4", "-40", "1"}, "TEETH '-40': must be more than zero"},
         {{"1", "-40", "1", "-x"}, "TEETH '-40': must be more than zero"},
-        {{"--d", "-96", "1"}, "--dp '-96': must be more than zero"},
+        {{"--dp", "-96", "1"}, "--dp '-96': must be more than zero"},
+        {{"--d", "-96", "1"}, "DIAMETER '-96': must be more than zero"}, // --d is short for --dp and --diamond
         {{"--tpi", "20", "1e999"}, "DIAMETER '1e999': is out of range"},
         {{"--tpi", "20", "inf"}, "DIAMETER 'inf': is not a number"},
         {{"--tpi", "20", "nan"}, "DIAMETER 'nan': is not a number"},
@@ -492,9 +532,9 @@ TEST(plan, refuses)
         {{"--wheel", "16mm", "--teeth", "40", "--tol", "0.02", "0.5in"}, "--tol '0.02': needs its unit, in or mm: the other lengths are in both"},
         {{"--tpi", "20", "--range", "1in:30mm"}, "--range '1in:30mm': MIN and MAX are in different units"},
         // Tolerances.
-        {{"--tpi", "20", "--tol", "0%", "1"}, "--tol '0%': must be a percentage above 0 and at most 50"},
-        {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and at most 50"},
-        {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and at most 50"},
+        {{"--tpi", "20", "--tol", "0%", "1"}, "--tol '0%': must be a percentage above 0 and below 50"},
+        {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and below 50"},
+        {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and below 50"},
         {{"--tpi", "20", "--tol", "xyz", "1"}, "--tol 'xyz': is not a number"},
         {{"--tpi", "20", "--growth", "0.01", "--tol", "xyz", "1"}, "--tol 'xyz': is not a number"},
         // Tooth and crest counts.
@@ -503,19 +543,19 @@ TEST(plan, refuses)
         {{"--wheel", "1", "--teeth", "32768", "1"}, "--teeth '32768': must be a whole number from 1 to 32767"},
         {{"--wheel", "1", "--teeth", "-40", "1"}, "--teeth '-40': must be a whole number from 1 to 32767"},
         {{"1", "99999999999999999999", "1"}, "--teeth '99999999999999999999': must be a whole number from 1 to 32767"},
-        {{"--tpi", "1000000", "3.1831"}, "DIAMETER '3.1831': holds about 10000004 tooth spacings, more than knurl counts (10,000,000)"},
-        {{"--pitch", "1e-300in", "1"}, "DIAMETER '1': holds about 3.14e+300 tooth spacings, more than knurl counts (10,000,000)"},
+        {{"--tpi", "1000000", "3.1831"}, "DIAMETER '3.1831': holds about 10000004 crests, more than 10,000,000"},
+        {{"--pitch", "1e-300in", "1"}, "DIAMETER '1': holds about 3.14e+300 crests, more than 10,000,000"},
         {{"--identify", "--crests", "0", "1"}, "--crests '0': must be a whole number from 1 to 10000000"},
         {{"--identify", "--spacing", "1mm", "--over", "2.5"}, "--over '2.5': must be a whole number from 1 to 1000000"},
-        {{"--identify", "--spacing", "1e-7in"}, "the tooth spacing: comes out at more than 1,000,000 to the inch"},
+        {{"--identify", "--spacing", "1e-7in"}, "the tooth spacing: comes out finer than 1,000,000 per inch (TPI or DP)"},
         // Angles.
         {{"--tpi", "20", "--helix", "90", "1"}, "--helix '90': must be from 0 to below 90 degrees"},
         {{"--tpi", "20", "--helix", "-30", "1"}, "--helix '-30': must be from 0 to below 90 degrees"},
         {{"--tpi", "20", "--helix", "30deg", "1"}, "--helix '30deg': takes degrees as a plain number"},
         {{"--tpi", "20", "--swivel", "1/2", "1"}, "--swivel '1/2': takes no fraction: give a decimal number"},
-        {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: a wheel set at an angle is a straight wheel: choose one"},
+        {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: knurl plans swivels for straight wheels only"},
         // The pitch, exactly one way.
-        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give exactly one of --wheel and --teeth, --tpi, --dp, --pitch"},
+        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one of --wheel and --teeth, --tpi, --dp, --pitch"},
         {{"1"}, "no pitch: give --wheel and --teeth, --tpi, --dp or --pitch"},
         {{"--teeth", "40", "1"}, "--teeth '40': needs the other of --wheel and --teeth"},
         {{"--wheel", "1", "1"}, "--wheel '1': needs the other of --wheel and --teeth"},
@@ -529,7 +569,7 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--range", "1:2:3"}, "--range '1:2:3': is not MIN:MAX"},
         {{"--tpi", "20", "--range", "x:1"}, "--range 'x': is not a number"},
         {{"--tpi", "20", "--range", "0.1:1000"}, "--range '0.1:1000': would list 62825 diameters, more than 10000"},
-        {{"--pitch", "1e-300in", "--range", "1:2"}, "--range '1:2': holds about 3.14e+300 tooth spacings, more than knurl counts (10,000,000)"},
+        {{"--pitch", "1e-300in", "--range", "1:2"}, "--range '1:2': holds about 3.14e+300 crests, more than 10,000,000"},
         {{"--tpi", "20", "--range", "1:2", "1"}, "DIAMETER '1': has no use with --range, which lists its own diameters"},
         {{"--tpi", "20", "--range", "1:2", "--growth", "0.01"}, "--growth '0.01': has no use with --range"},
         {{"--tpi", "20", "--range", "1:2", "--tol", "5%"}, "--tol '5%': has no use with --range"},
@@ -549,7 +589,7 @@ TEST(plan, refuses)
         // Operands and options.
         {{"--tpi", "20"}, "missing DIAMETER"},
         {{"--tpi", "20", "1", "2"}, "wrong number of arguments: give DIAMETER, or WHEEL TEETH DIAMETER"},
-        {{"--wheel", "1", "1", "40", "1"}, "WHEEL TEETH DIAMETER: the wheel is given twice, there and by --wheel or --teeth"},
+        {{"--wheel", "1", "1", "40", "1"}, "WHEEL TEETH DIAMETER: the wheel is also given by --wheel or --teeth"},
         {{"--tpi"}, "option '--tpi': needs a value"},
         {{"--foo", "1"}, "unknown option '--foo'"},
         {{"-x", "1"}, "unknown option '-x'"},
@@ -569,6 +609,7 @@ TEST(plan, refuses)
         EXPECT_EQ(got.err, "knurl: " + r.err + "\nTry 'knurl --help' for more information.\n") << where;
         EXPECT_EQ(got.out, "") << where;
         EXPECT_EQ(got.status, 2) << where;
+        EXPECT_TRUE(narrow(got.err)) << where << got.err;
         // As JSON: the same line on standard error, and an object that names the fault.
         std::vector<std::string> with = r.args;
         with.insert(with.begin(), "--json");
@@ -641,7 +682,7 @@ TEST(plan, json)
     bool tol = false;
     for (const auto& x : o)
         if (x["name"] == "--tol")
-            tol = x["questions"] == json({"blank", "growth", "which"}) && x["kind"] == "tolerance";
+            tol = x["questions"] == json({"blank", "growth", "which", "chart"}) && x["kind"] == "tolerance";
     EXPECT_TRUE(tol) << opts.out;
 }
 
@@ -672,12 +713,12 @@ TEST(plan, narrow)
 {
     static const std::vector<std::string> rows[] = {
         {"--mm", "--pitch", "1000000in", "--growth", "1", "1000000in"},
-        {"--pitch", "1000000in", "--tol", "1000000", "1000000"},
+        {"--pitch", "1000000in", "--tol", "100000", "1000000"},
         {"--tpi", "1000000", "--swivel", "1", "3.18"},
         {"--pitch", "1e-6in", "--range", "3.18308:3.183098"},
         {"--mm", "--identify", "--helix", "89", "--spacing", "1e-6in"},
         {"--identify", "--crests", "10000000", "1000000"},
-        {"--mm", "--which", "1000", "--tol", "50%"},
+        {"--mm", "--which", "1000", "--tol", "49.99%"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
