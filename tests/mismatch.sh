@@ -136,16 +136,31 @@ case_ "a text of 10 bytes" "needs 40 bytes" 'tio::vin("Name", &small, "s", 0, ""
 case_ "int16_t with a run-time spec" "no matching function" 'tio::vin("Teeth", &n16, runtime, 40, "")'
 case_ "int16_t with run-time units" "tio::units" 'tio::vin("Teeth", &n16, "d", 40, runtime)'
 
-# Before C++20 the header stops at once, with one line that says why.
-printf '#include <tio/tio.h>\nint main() { double d = 1; tio::vpr("x", &d, "lf"); }\n' > "$tmp/old.cpp"
-if "$cxx" -std=c++17 -fsyntax-only -I "$src" "$tmp/old.cpp" > "$tmp/err" 2>&1; then
-    echo "mismatch: tio compiled as C++17"
-    failed=1
-elif [ "$(grep -c 'error:' "$tmp/err")" -ne 1 ] || ! grep -q "error: '\\?tio needs C++20" "$tmp/err"; then
-    echo "mismatch: as C++17, wanted one error that tio needs C++20, the compiler said:"
-    sed -n 1,12p "$tmp/err"
-    failed=1
-fi
+# Before C++20 the header stops with one error, a sentence that says why, and
+# the caller's own calls of every routine report nothing after it.
+cat > "$tmp/old.cpp" <<'CPP'
+#include <cstdint>
+#include <tio/tio.h>
+int main(int, char** argv)
+{
+    double d = 1;
+    std::int16_t n = 0;
+    tio::vpr("x", &d, "lf");
+    if (tio::vin("n", &n, "d", 40, "") != tio::status::answered)
+        return tio::ndec(&d, "lf") + tio::cf("d");
+    tio::raw::vpr("x", static_cast<const void*>(&d), argv[0]);
+}
+CPP
+for std in c++17 c++14 c++11; do
+    if "$cxx" -std=$std -fsyntax-only -I "$src" "$tmp/old.cpp" > "$tmp/err" 2>&1; then
+        echo "mismatch: tio compiled as $std"
+        failed=1
+    elif [ "$(grep -c 'error:' "$tmp/err")" -ne 1 ] || ! grep -q "error: .*tio needs C++20, so compile with -std=c++20 or later\." "$tmp/err"; then
+        echo "mismatch: as $std, wanted one error that tio needs C++20, the compiler said:"
+        sed -n 1,12p "$tmp/err"
+        failed=1
+    fi
+done
 
 [ $failed -eq 0 ] && echo "mismatch: ok"
 exit $failed

@@ -1,5 +1,7 @@
 // The library's routines, each against a table of cases.
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -618,6 +620,45 @@ TEST(vin, misuse)
         EXPECT_EQ(a, 5) << r.spec;
         EXPECT_EQ(b, 1) << "the next question reads the first line; spec " << r.spec;
     }
+}
+
+// vin: what each question says it did.
+TEST(vin, status)
+{
+    using tio::status;
+    static const struct {
+        const char* spec;
+        const char* units;
+        std::string in;
+        status want;
+    } rows[] = {
+        {"lf", "", "0.75\n", status::answered}, {"lf", "", "3", status::answered}, {"c", "", " \n", status::answered},
+        {"s", "", "x\n", status::answered},
+        {"lf", "", "\n", status::defaulted}, {"lf", "", "abc\n", status::defaulted},
+        {"lf", "", "1" + std::string(39, ' ') + "\n", status::defaulted}, {"s", "", "\n", status::defaulted},
+        {"lf", "", "", status::eof}, {"s", "", "", status::eof},
+        {"lf", "inches", "1\n", status::refused}, {"x", "", "1\n", status::refused},
+    };
+    for (const auto& r : rows) {
+        char target[48] = "abc";
+        status got = status::error;
+        io(r.in, [&] { got = vin("P", target, r.spec, 9, r.units, sizeof target); });
+        EXPECT_EQ(static_cast<int>(got), static_cast<int>(r.want)) << "spec \"" << r.spec << "\" answer \"" << r.in << "\"";
+    }
+
+    // A read error: the default stands, and errno is the read's own.
+    double d = 0;
+    status got = status::answered;
+    int e = 0;
+    io("", [&] {
+        ASSERT_TRUE(std::freopen(".", "r", stdin)); // a directory: every read fails with EISDIR
+        errno = 0;
+        got = tio::vin("P", &d, "lf", 9, "");
+        e = errno;
+    });
+    EXPECT_EQ(static_cast<int>(got), static_cast<int>(status::error));
+    EXPECT_EQ(e, EISDIR);
+    EXPECT_EQ(d, 9);
 }
 
 // The checked interface: vpr takes a text however the caller holds it; vin

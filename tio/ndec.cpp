@@ -4,14 +4,15 @@
 #include <cstring>
 
 #include "tio/tio.h"
+#include "tio/tiox.h"
 
-namespace tio::raw {
+namespace tio {
 
-int ndec(const void* value, const char* spec)
+int decs(const void* value, const char* spec)
 {
     // 1. The type, then the letter; only a float or a double is read, so a
     //    spec of another code never reads past its variable.
-    int t = classify(spec);
+    int t = raw::classify(spec);
     const char* lp = std::strpbrk(spec, "eEfFgG");
     if ((t != 8 && t != 9) || !lp)
         return 10;
@@ -37,4 +38,12 @@ int ndec(const void* value, const char* spec)
     return 10;
 }
 
-} // namespace tio::raw
+} // namespace tio
+
+int tio::raw::ndec(const void* value, const char* spec)
+{
+    cloc l = intoc();
+    int d = decs(value, spec);
+    back(l);
+    return d;
+}

@@ -25,14 +25,34 @@
 // Misuse is reported by one line on standard output naming the routine
 // ("cf ERROR", "vpr ERROR", "VIN ERROR"); the routine then does nothing else.
 // No routine keeps state between calls or takes memory from the heap.
+//
+// Numbers are read and shown as in the C locale, with "." and ",", whatever
+// locale the caller set with setlocale or uselocale: each call runs in the C
+// locale and gives the caller's back, and errno as the call left it.
 #ifndef TIO_TIO_H
 #define TIO_TIO_H
 
 #if __cplusplus < 202002L
-// A missing header stops every compiler at once, on this one line, where an
-// #error would go on to bury it under the errors of the C++20 code below.
-#include "tio needs C++20: compile with -std=c++20 or later"
+#if __cplusplus >= 201103L
+// One error that says why, and names that take any call, so that nothing else
+// in the caller's code is reported after it.
+static_assert(__cplusplus >= 202002L, "tio needs C++20, so compile with -std=c++20 or later.");
+namespace tio {
+enum class status : unsigned char { answered, defaulted, eof, error, refused };
+template <class... A> int cf(const A&...) { return 0; }
+template <class... A> int ndec(const A&...) { return 0; }
+template <class... A> void vpr(const A&...) {}
+template <class... A> status vin(const A&...) { return status::refused; }
+namespace raw {
+using tio::ndec;
+using tio::vpr;
+using tio::vin;
+} // namespace raw
+} // namespace tio
+#else
+#error "tio needs C++20, so compile with -std=c++20 or later."
 #endif
+#else
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +64,12 @@ namespace tio {
 
 // Type code of spec, 0 to 9; negative (-1, or -3 with an "h") after writing "cf ERROR".
 std::int8_t cf(const char* spec);
+
+// What vin did: stored the answer; stored the default for a line that yields
+// nothing; stored the default at the end of input or a read error (errno as
+// the read left it), before any answer; refused its arguments after "VIN
+// ERROR", reading nothing and leaving the target as it was.
+enum class status : unsigned char { answered, defaulted, eof, error, refused };
 
 // The routine a literal spec is checked for.
 enum class use { ndec, vpr, vin };
@@ -67,9 +93,9 @@ void vpr(const char* label, const void* value, const char* spec);
 
 // Asks "prompt [default units] ? ", reads one line, stores what it yields in
 // *target, else the default (for code 1 the target's own text, shown whole:
-// room is its size, 40 bytes at least). Lines over 39 characters yield
-// nothing; units hold at most 4 characters.
-void vin(const char* prompt, void* target, const char* spec, double def, const char* units,
+// room is its size, 40 bytes at least), and says which. Lines over 39
+// characters yield nothing; units hold at most 4 characters.
+status vin(const char* prompt, void* target, const char* spec, double def, const char* units,
          std::size_t room = 40);
 
 // The codes whose variable a T is, one bit each; 0 for a type without one.
@@ -283,10 +309,10 @@ void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vp
 
 // A text target holds 40 bytes, the longest answer and its zero.
 template <class T>
-void vin(const char* prompt, T* target, std::type_identity_t<spec<T, use::vin>> sp, double def, units un)
+status vin(const char* prompt, T* target, std::type_identity_t<spec<T, use::vin>> sp, double def, units un)
 {
     static_assert(!std::is_array_v<T> || sizeof(T) >= 40, "tio::vin: a text target needs 40 bytes");
-    raw::vin(prompt, target, sp.text, def, un.text, sizeof(T));
+    return raw::vin(prompt, target, sp.text, def, un.text, sizeof(T));
 }
 
 // The same over an untyped pointer, for a spec known only at run time.
@@ -300,11 +326,12 @@ void vpr(const char* label, const V* value, const char* sp) { raw::vpr(label, va
 
 template <class V>
     requires std::is_void_v<V>
-void vin(const char* prompt, V* target, const char* sp, double def, const char* un, std::size_t room = 40)
+status vin(const char* prompt, V* target, const char* sp, double def, const char* un, std::size_t room = 40)
 {
-    raw::vin(prompt, target, sp, def, un, room);
+    return raw::vin(prompt, target, sp, def, un, room);
 }
 
 } // namespace tio
 
+#endif
 #endif

@@ -2,12 +2,46 @@
 #ifndef TIO_TIOX_H
 #define TIO_TIOX_H
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <locale.h>
 
-#include "tio/fmtone.h"
+#include "tio/tio.h"
 
 namespace tio {
+
+// The C locale for the life of one call, so that every number is read and
+// written with "." whatever locale the caller set: intoc enters it, back
+// gives the caller its locale, and errno as the call left it. Asked of the C
+// library on each call, so nothing outlives it: glibc and musl hand back their
+// built-in C locale without allocating (about 115 instructions for the pair).
+// Should that fail, the call goes on in the caller's locale. Plain calls
+// rather than a destructor, so that no unwinding code needs the C++ runtime.
+struct cloc {
+    locale_t c, old;
+};
+
+inline cloc intoc()
+{
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return {c, c ? uselocale(c) : static_cast<locale_t>(nullptr)};
+}
+
+inline void back(cloc l)
+{
+    int e = errno;
+    if (l.c) {
+        uselocale(l.old);
+        freelocale(l.c);
+    }
+    errno = e;
+}
+
+// vpr, ndec and vin in whatever locale the call runs in (their callers enter the C one).
+void show(const char* label, const void* value, const char* spec);
+int decs(const void* value, const char* spec);
+status ask(const char* prompt, void* target, const char* spec, double def, const char* units, std::size_t room);
 
 // Rewrites the value text vt (40 bytes) of the float (t 8) or double (t 9) at
 // value, formatted by fmt with its conversion cv, as "-ddd.ddd E-6" between
@@ -22,8 +56,9 @@ void grpdig(char* s, std::size_t n, std::size_t cap);
 
 // Reads one line of standard input into line (cap bytes: cap - 1 characters
 // and the zero, the rest of a longer line consumed and dropped). Returns the
-// line's full length without its line end ("\n" or "\r\n"), or -1 at end of
-// input before any character.
+// line's full length without its line end ("\n" or "\r\n"), -1 at end of
+// input before any character, or -2 when a read error ended the line (errno
+// as the read left it).
 long rdline(char* line, std::size_t cap);
 
 // Scans a decimal integer "[ws][+-]ddd" at the start of s into *v, held to lo..hi.

@@ -4,7 +4,9 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
-namespace tio::raw {
+namespace tio {
+
+using raw::fault;
 
 // Formats the caller's variable into vt as the argument its conversion takes,
 // widened from the variable's own width. Returns the formatter's count.
@@ -26,15 +28,15 @@ static int put(char* vt, std::size_t cap, const char* fmt, int t, const void* v)
 
 static void refuse() { std::puts("vpr ERROR"); }
 
-void vpr(const char* label, const void* value, const char* spec)
+void show(const char* label, const void* value, const char* spec)
 {
     // 1. The type code (cf's own line for none), then the one check a literal
     //    spec has passed already at compile time, which leaves the format in
     //    fmt; a text must end within its 40 bytes, or it is not read at all.
     char fmt[20]; // 20: 19 characters of format and the zero
-    onecv cv{};
+    raw::onecv cv{};
     int t = cf(spec);
-    if (t < 0 || fmtchk(spec, fmt, &cv) != fault::none || (t == 1 && !std::memchr(value, '\0', 40))) {
+    if (t < 0 || raw::fmtchk(spec, fmt, &cv) != fault::none || (t == 1 && !std::memchr(value, '\0', 40))) {
         refuse();
         return;
     }
@@ -42,7 +44,7 @@ void vpr(const char* label, const void* value, const char* spec)
     // 2. A bare floating spec gets the automatic decimals ("%.3lf" and its
     //    trailing text) in place of the widest the check made room for.
     if (t >= 8 && !std::strchr(spec, '%') &&
-        (!fmtof(fmt, spec, t, ndec(value, spec)) || fmtone(fmt, &cv) != fault::none)) {
+        (!raw::fmtof(fmt, spec, t, decs(value, spec)) || raw::fmtone(fmt, &cv) != fault::none)) {
         refuse();
         return;
     }
@@ -73,4 +75,11 @@ void vpr(const char* label, const void* value, const char* spec)
         std::putchar('\n');
 }
 
-} // namespace tio::raw
+} // namespace tio
+
+void tio::raw::vpr(const char* label, const void* value, const char* spec)
+{
+    cloc l = intoc();
+    show(label, value, spec);
+    back(l);
+}
