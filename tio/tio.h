@@ -113,8 +113,18 @@ template <> inline constexpr unsigned codes<double> = 1U << 9;
 template <class T, use u>
 inline constexpr unsigned accepts = u == use::vpr && std::is_same_v<T, char> ? codes<char> | codes<char[1]> : codes<T>;
 
+// A std::string or std::string_view, which holds a text but is none.
+template <class T>
+concept stringlike = requires(const T& s) {
+    typename T::traits_type;
+    s.data();
+    s.size();
+};
+
+// False for every T: a static_assert on it fails only where it is instantiated.
+template <class T> inline constexpr bool never = false;
+
 // Never defined: a call names the fault in the compiler's message.
-void the_variable_has_no_type_code();
 void the_spec_names_no_type();
 void the_spec_names_a_char();
 void the_spec_names_a_text();
@@ -133,6 +143,8 @@ void the_spec_has_two_conversions();
 void the_spec_has_a_forbidden_conversion_or_modifier();
 void the_width_or_precision_cannot_fit_39_characters();
 void the_conversion_does_not_take_the_type_the_spec_names();
+void the_flag_or_precision_is_undefined_for_the_conversion();
+void pass_the_address_of_the_text_not_the_text();
 void the_units_have_more_than_4_characters();
 
 // Names the type that code gives a spec.
@@ -227,37 +239,10 @@ constexpr char decider(const char* spec, unsigned taken)
     return last;
 }
 
-// Refuses at compile time, by a call that names the fault, every literal spec
-// for a variable of type T that routine u would refuse at run time whatever
-// the value: a type the spec does not name, and for vpr and vin a spec that
-// fmtchk refuses (vin shows a text as itself, without vpr).
-template <class T, use u>
-constexpr void check(const char* spec)
+// Names the fault fmtchk found; nothing for none.
+constexpr void faulted(fault f)
 {
-    constexpr unsigned taken = accepts<T, u>;
-    int code = classify(spec);
-    if (u == use::ndec && code != 8 && code != 9) {
-        ndec_takes_only_a_float_or_double_spec();
-        return;
-    }
-    if (taken == 0) {
-        the_variable_has_no_type_code();
-        return;
-    }
-    if (code < 0) {
-        the_spec_names_no_type();
-        return;
-    }
-    if (!(taken >> static_cast<unsigned>(code) & 1U)) {
-        if (char letter = decider(spec, taken))
-            named(letter, code);
-        else
-            names(code);
-        return;
-    }
-    if (u == use::ndec || (u == use::vin && code == 1))
-        return;
-    switch (fmtchk(spec)) {
+    switch (f) {
     case fault::none: break;
     case fault::notype: the_spec_names_no_type(); break;
     case fault::toolong: the_spec_is_too_long(); break;
@@ -266,7 +251,56 @@ constexpr void check(const char* spec)
     case fault::forbidden: the_spec_has_a_forbidden_conversion_or_modifier(); break;
     case fault::nofit: the_width_or_precision_cannot_fit_39_characters(); break;
     case fault::otherarg: the_conversion_does_not_take_the_type_the_spec_names(); break;
+    case fault::undefined: the_flag_or_precision_is_undefined_for_the_conversion(); break;
     }
+}
+
+// Refuses at compile time, by a call that names the fault, every literal spec
+// for a variable of type T that routine u would refuse at run time whatever
+// the value: a type the spec does not name, and for vpr and vin a spec that
+// fmtchk refuses (vin shows a text as itself, without vpr). A T without a
+// type code passes here: the routine's static_assert names it, alone.
+template <class T, use u>
+constexpr void check(const char* spec)
+{
+    constexpr unsigned taken = accepts<T, u>;
+    if constexpr (taken == 0)
+        return;
+    int code = classify(spec);
+    if (u == use::ndec) {
+        if (code != 8 && code != 9)
+            ndec_takes_only_a_float_or_double_spec();
+        return;
+    }
+    if (code < 0) {
+        the_spec_names_no_type();
+        return;
+    }
+    // 1. A char pointer where vin wants a text's array: the fix is the "&".
+    if (u == use::vin && std::is_same_v<T, char> && code == 1) {
+        pass_the_address_of_the_text_not_the_text();
+        return;
+    }
+    // 2. A format's shape that no type would mend ("%d of %d") is named
+    //    before the type its letters give.
+    fault f = fmtchk(spec);
+    bool shown = !(u == use::vin && taken == codes<char[1]>);
+    if (shown && (f == fault::twoconv || f == fault::forbidden || f == fault::noconv || f == fault::nofit ||
+                  f == fault::undefined)) {
+        faulted(f);
+        return;
+    }
+    // 3. The type, and the letter outside the conversion that decided it.
+    if (!(taken >> static_cast<unsigned>(code) & 1U)) {
+        if (char letter = decider(spec, taken))
+            named(letter, code);
+        else
+            names(code);
+        return;
+    }
+    // 4. The rest of what vpr refuses; vin shows a text without it.
+    if (shown)
+        faulted(f);
 }
 
 } // namespace raw
@@ -301,18 +335,86 @@ struct units {
 // The routines over a variable whose type the literal spec must name. vpr
 // takes a text as a char pointer, a char array or a pointer to one; vin only
 // as a pointer to its array, whose size it then knows.
-template <class T>
-int ndec(const T* value, std::type_identity_t<spec<T, use::ndec>> sp) { return raw::ndec(value, sp.text); }
+#define TIO_TYPED(T, u)                                                                                               \
+    static_assert(!raw::stringlike<T>, "tio: a std::string or std::string_view is no text of tio's: "                \
+                                       "pass s.c_str(), or s.data() of a view that ends in a zero");                  \
+    static_assert(raw::stringlike<T> || raw::accepts<T, u> != 0,                                                      \
+                  "tio: the variable's type has no type code; the types that have one are char, a char array "       \
+                  "(a text), std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float and double")
 
 template <class T>
-void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vpr>> sp) { raw::vpr(label, value, sp.text); }
+int ndec(const T* value, std::type_identity_t<spec<T, use::ndec>> sp)
+{
+    TIO_TYPED(T, use::ndec);
+    return raw::ndec(value, sp.text);
+}
+
+template <class T>
+void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vpr>> sp)
+{
+    TIO_TYPED(std::remove_const_t<T>, use::vpr);
+    raw::vpr(label, value, sp.text);
+}
 
 // A text target holds 40 bytes, the longest answer and its zero.
 template <class T>
 status vin(const char* prompt, T* target, std::type_identity_t<spec<T, use::vin>> sp, double def, units un)
 {
+    TIO_TYPED(std::remove_const_t<T>, use::vin);
     static_assert(!std::is_array_v<T> || sizeof(T) >= 40, "tio::vin: a text target needs 40 bytes");
     return raw::vin(prompt, target, sp.text, def, un.text, sizeof(T));
+}
+#undef TIO_TYPED
+
+// A typed variable with a spec or units known only at run time, which no
+// compiler can check: said so, with what to write instead. A literal spec and
+// literal units never come here.
+#define TIO_RUNTIME(routine)                                                                                          \
+    static_assert(raw::never<T>, "tio::" routine ": a spec or units known only at run time go with an untyped "      \
+                                 "pointer, checked when the call runs: tio::" routine "(..., static_cast<void*>(&x), " \
+                                 "spec, ...)")
+
+template <class T, class S>
+    requires(!std::is_void_v<T> && !std::is_array_v<S> && std::is_convertible_v<const S&, const char*>)
+int ndec(const T*, const S&)
+{
+    TIO_RUNTIME("ndec");
+    return 10;
+}
+
+template <class T, class S>
+    requires(!std::is_void_v<T> && !std::is_array_v<S> && std::is_convertible_v<const S&, const char*>)
+void vpr(const char*, const T*, const S&)
+{
+    TIO_RUNTIME("vpr");
+}
+
+template <class T, class S, class U>
+    requires(!std::is_void_v<T> && !(std::is_array_v<S> && std::is_array_v<U>) &&
+             std::is_convertible_v<const S&, const char*> && std::is_convertible_v<const U&, const char*>)
+status vin(const char*, T*, const S&, double, const U&)
+{
+    TIO_RUNTIME("vin");
+    return status::refused;
+}
+#undef TIO_RUNTIME
+
+// A std::string or std::string_view given as the text itself.
+template <class S>
+    requires raw::stringlike<S>
+void vpr(const char*, const S&, const char*)
+{
+    static_assert(raw::never<S>, "tio::vpr: a std::string or std::string_view is no text of tio's: pass s.c_str(), "
+                                 "or s.data() of a view that ends in a zero");
+}
+
+template <class S>
+    requires raw::stringlike<S>
+status vin(const char*, S&, const char*, double, const char*)
+{
+    static_assert(raw::never<S>, "tio::vin: a text target is a char array of 40 bytes or more, passed by its "
+                                 "address (&text), never a std::string");
+    return status::refused;
 }
 
 // The same over an untyped pointer, for a spec known only at run time.
