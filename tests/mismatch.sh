@@ -1,9 +1,10 @@
 #!/bin/sh
 # The checked interface at compile time: each call below either compiles, or
 # fails with the words that name its fault.
-# Usage: mismatch.sh c++-compiler source-dir
+# Usage: mismatch.sh c++-compiler source-dir (status 77 when the compiler is not installed)
 set -u
 cxx=$1 src=$2
+command -v "$cxx" > /dev/null || { echo "mismatch: SKIPPED: no $cxx here"; exit 77; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
