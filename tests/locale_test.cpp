@@ -85,7 +85,7 @@ TEST(locale, reads)
 TEST(locale, thread)
 {
     ASSERT_TRUE(comma());
-    locale_t mine = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    locale_t mine = duplocale(LC_GLOBAL_LOCALE); // newlocale(..., "", ...) under LOCPATH leaks in glibc
     ASSERT_TRUE(mine);
     std::setlocale(LC_ALL, "C");
     locale_t was = uselocale(mine);

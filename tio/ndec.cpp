@@ -42,8 +42,8 @@ int decs(const void* value, const char* spec)
 
 int tio::raw::ndec(const void* value, const char* spec)
 {
-    cloc l = intoc();
+    cloc l = enterc();
     int d = decs(value, spec);
-    back(l);
+    leavec(l);
     return d;
 }

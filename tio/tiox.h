@@ -12,7 +12,7 @@
 namespace tio {
 
 // The C locale for the life of one call, so that every number is read and
-// written with "." whatever locale the caller set: intoc enters it, back
+// written with "." whatever locale the caller set: enterc enters it, leavec
 // gives the caller its locale, and errno as the call left it. Asked of the C
 // library on each call, so nothing outlives it: glibc and musl hand back their
 // built-in C locale without allocating (about 115 instructions for the pair).
@@ -22,13 +22,13 @@ struct cloc {
     locale_t c, old;
 };
 
-inline cloc intoc()
+inline cloc enterc()
 {
     locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return {c, c ? uselocale(c) : static_cast<locale_t>(nullptr)};
 }
 
-inline void back(cloc l)
+inline void leavec(cloc l)
 {
     int e = errno;
     if (l.c) {

@@ -145,8 +145,8 @@ status ask(const char* prompt, void* target, const char* spec, double def, const
 tio::status tio::raw::vin(const char* prompt, void* target, const char* spec, double def, const char* units,
                           std::size_t room)
 {
-    cloc l = intoc();
+    cloc l = enterc();
     status s = ask(prompt, target, spec, def, units, room);
-    back(l);
+    leavec(l);
     return s;
 }

@@ -79,7 +79,7 @@ void show(const char* label, const void* value, const char* spec)
 
 void tio::raw::vpr(const char* label, const void* value, const char* spec)
 {
-    cloc l = intoc();
+    cloc l = enterc();
     show(label, value, spec);
-    back(l);
+    leavec(l);
 }
