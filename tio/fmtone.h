@@ -68,11 +68,13 @@ constexpr std::size_t putu(char* s, unsigned n)
 // "s", a precision on all but "c". "-", "+" and " " are defined on every one.
 constexpr bool defined(const char* f, std::size_t n, bool dot, char letter)
 {
+    if (n == 0 && !dot)
+        return true; // the usual conversion, and defined on every letter
     const struct {
         const char* letters;
         const char* flags;
         bool prec;
-    } defs[] = {{"diu", "-+ 0", true}, {"c", "-+ ", false}, {"s", "-+ ", true}, {"eEfFgG", "-+ #0", true}};
+    } defs[] = {{"eEfFgG", "-+ #0", true}, {"diu", "-+ 0", true}, {"s", "-+ ", true}, {"c", "-+ ", false}};
     for (const auto& d : defs) {
         if (!oneof(d.letters, letter))
             continue;
