@@ -156,10 +156,10 @@ case_ "vin of a std::string" "a char array of 40 bytes or more, passed by its ad
 case_ "vpr of a std::string's c_str()" ok 'tio::vpr("Name", str.c_str(), "s")'
 
 # A typed variable with a run-time spec or units: the error says to write void*.
-runtime="known only at run time go with an untyped pointer"
+runtime="known only at run time go\(es\)\? with an untyped pointer"
 case_ "int16_t with a run-time spec" "$runtime.*static_cast<void\*>(&x)" 'tio::vin("Teeth", &n16, runtime, 40, "")'
 case_ "int16_t with run-time units" "$runtime" 'tio::vin("Teeth", &n16, "d", 40, runtime)'
-case_ "vpr of a double with a run-time spec" "$runtime" 'tio::vpr("x", &d, runtime)'
+case_ "vpr of a double with a run-time spec" "$runtime.*static_cast<const void\*>(&x)" 'tio::vpr("x", &d, runtime)'
 case_ "ndec of a double with a run-time spec" "$runtime" 'tio::ndec(&d, runtime)'
 
 # A second conversion is named before the type the words' letters give.

@@ -96,7 +96,7 @@ void vpr(const char* label, const void* value, const char* spec);
 // room is its size, 40 bytes at least), and says which. Lines over 39
 // characters yield nothing; units hold at most 4 characters.
 status vin(const char* prompt, void* target, const char* spec, double def, const char* units,
-         std::size_t room = 40);
+           std::size_t room = 40);
 
 // The codes whose variable a T is, one bit each; 0 for a type without one.
 template <class T> inline constexpr unsigned codes = 0;
@@ -334,25 +334,29 @@ struct units {
 
 // The routines over a variable whose type the literal spec must name. vpr
 // takes a text as a char pointer, a char array or a pointer to one; vin only
-// as a pointer to its array, whose size it then knows.
-#define TIO_TYPED(T, u)                                                                                               \
-    static_assert(!raw::stringlike<T>, "tio: a std::string or std::string_view is no text of tio's: "                \
-                                       "pass s.c_str(), or s.data() of a view that ends in a zero");                  \
-    static_assert(raw::stringlike<T> || raw::accepts<T, u> != 0,                                                      \
-                  "tio: the variable's type has no type code; the types that have one are char, a char array "       \
-                  "(a text), std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float and double")
+// as a pointer to its array, whose size it then knows. typed names a type
+// without a code, or a std::string, by itself.
+template <class T, use u>
+constexpr void typed()
+{
+    static_assert(!raw::stringlike<T>, "tio: a std::string or std::string_view is no text of tio's: pass s.c_str(), "
+                                       "or s.data() of a view that ends in a zero");
+    static_assert(raw::stringlike<T> || raw::accepts<T, u> != 0,
+                  "tio: the variable's type has no type code; the types that have one are char, a char array (a "
+                  "text), std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float and double");
+}
 
 template <class T>
 int ndec(const T* value, std::type_identity_t<spec<T, use::ndec>> sp)
 {
-    TIO_TYPED(T, use::ndec);
+    typed<T, use::ndec>();
     return raw::ndec(value, sp.text);
 }
 
 template <class T>
 void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vpr>> sp)
 {
-    TIO_TYPED(std::remove_const_t<T>, use::vpr);
+    typed<std::remove_const_t<T>, use::vpr>();
     raw::vpr(label, value, sp.text);
 }
 
@@ -360,25 +364,20 @@ void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vp
 template <class T>
 status vin(const char* prompt, T* target, std::type_identity_t<spec<T, use::vin>> sp, double def, units un)
 {
-    TIO_TYPED(std::remove_const_t<T>, use::vin);
+    typed<std::remove_const_t<T>, use::vin>();
     static_assert(!std::is_array_v<T> || sizeof(T) >= 40, "tio::vin: a text target needs 40 bytes");
     return raw::vin(prompt, target, sp.text, def, un.text, sizeof(T));
 }
-#undef TIO_TYPED
 
 // A typed variable with a spec or units known only at run time, which no
 // compiler can check: said so, with what to write instead. A literal spec and
 // literal units never come here.
-#define TIO_RUNTIME(routine)                                                                                          \
-    static_assert(raw::never<T>, "tio::" routine ": a spec or units known only at run time go with an untyped "      \
-                                 "pointer, checked when the call runs: tio::" routine "(..., static_cast<void*>(&x), " \
-                                 "spec, ...)")
-
 template <class T, class S>
     requires(!std::is_void_v<T> && !std::is_array_v<S> && std::is_convertible_v<const S&, const char*>)
 int ndec(const T*, const S&)
 {
-    TIO_RUNTIME("ndec");
+    static_assert(raw::never<T>, "tio::ndec: a spec known only at run time goes with an untyped pointer, checked "
+                                 "when the call runs: tio::ndec(static_cast<const void*>(&x), spec)");
     return 10;
 }
 
@@ -386,7 +385,8 @@ template <class T, class S>
     requires(!std::is_void_v<T> && !std::is_array_v<S> && std::is_convertible_v<const S&, const char*>)
 void vpr(const char*, const T*, const S&)
 {
-    TIO_RUNTIME("vpr");
+    static_assert(raw::never<T>, "tio::vpr: a spec known only at run time goes with an untyped pointer, checked "
+                                 "when the call runs: tio::vpr(label, static_cast<const void*>(&x), spec)");
 }
 
 template <class T, class S, class U>
@@ -394,10 +394,11 @@ template <class T, class S, class U>
              std::is_convertible_v<const S&, const char*> && std::is_convertible_v<const U&, const char*>)
 status vin(const char*, T*, const S&, double, const U&)
 {
-    TIO_RUNTIME("vin");
+    static_assert(raw::never<T>, "tio::vin: a spec or units known only at run time go with an untyped pointer, "
+                                 "checked when the call runs: tio::vin(prompt, static_cast<void*>(&x), spec, def, "
+                                 "units)");
     return status::refused;
 }
-#undef TIO_RUNTIME
 
 // A std::string or std::string_view given as the text itself.
 template <class S>
