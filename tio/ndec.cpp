@@ -13,7 +13,7 @@ int decs(const void* value, const char* spec)
     // 1. The type, then the letter; only a float or a double is read, so a
     //    spec of another code never reads past its variable.
     int t = raw::classify(spec);
-    const char* lp = std::strpbrk(spec, "eEfFgG");
+    const char* lp = first(spec, "eEfFgG");
     if ((t != 8 && t != 9) || !lp)
         return 10;
     double v = t == 8 ? *static_cast<const float*>(value) : *static_cast<const double*>(value);

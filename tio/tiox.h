@@ -38,6 +38,37 @@ inline void leavec(cloc l)
     errno = e;
 }
 
+// strpbrk and memchr as loops of our own: each libc function the program
+// calls costs its start a symbol binding (about 640 instructions), more than
+// these searches of a spec or of at most 40 bytes ever do.
+// The first character of s that is one of set, or null.
+inline const char* first(const char* s, const char* set)
+{
+    for (; *s; ++s)
+        if (raw::oneof(set, *s))
+            return s;
+    return nullptr;
+}
+
+// True when s holds an "e" or an "E": they differ in the bit 0x20 alone, and
+// no other byte becomes an "e" with it set.
+inline bool hase(const char* s)
+{
+    for (; *s; ++s)
+        if ((*s | 0x20) == 'e')
+            return true;
+    return false;
+}
+
+// True when a zero lies within the n bytes at s.
+inline bool ended(const void* s, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<const char*>(s)[i] == '\0')
+            return true;
+    return false;
+}
+
 // vpr, ndec and vin in whatever locale the call runs in (their callers enter the C one).
 void show(const char* label, const void* value, const char* spec);
 int decs(const void* value, const char* spec);
