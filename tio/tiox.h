@@ -14,8 +14,8 @@ namespace tio {
 // The C locale for the life of one call, so that every number is read and
 // written with "." whatever locale the caller set: enterc enters it, leavec
 // gives the caller its locale, and errno as the call left it. Asked of the C
-// library on each call, so nothing outlives it: glibc and musl hand back their
-// built-in C locale without allocating (about 115 instructions for the pair).
+// library on each call, so nothing outlives it: glibc hands back its built-in
+// C locale without allocating (about 90 instructions for the pair).
 // Should that fail, the call goes on in the caller's locale. Plain calls
 // rather than a destructor, so that no unwinding code needs the C++ runtime.
 struct cloc {
