@@ -34,9 +34,9 @@ static int mathstop(unsigned fe)
 
 // A question whose line could not be read for an error, not for the end of
 // input: the defaults would stand for answers that were never seen.
-static bool unread()
+static bool unread(tio::status st)
 {
-    if (!std::ferror(stdin))
+    if (st != tio::status::error)
         return false;
     int e = errno;
     std::fflush(stdout);
@@ -54,14 +54,11 @@ int knurl()
     // 1. The screen, the title and the three questions.
     scrinit();
     std::puts("WORKPIECE DIAMETER FOR PERFECT KNURLING\n");
-    tio::vin("Diameter of knurl wheel", &dknurl, "lf", 0.625, "in");
-    if (unread())
+    if (unread(tio::vin("Diameter of knurl wheel", &dknurl, "lf", 0.625, "in")))
         return 1;
-    tio::vin("Number of teeth on knurl wheel", &nteeth, "d", 40.0, "");
-    if (unread())
+    if (unread(tio::vin("Number of teeth on knurl wheel", &nteeth, "d", 40.0, "")))
         return 1;
-    tio::vin("Nominal diameter of workpiece", &dnom, "lf", 0.87, "in");
-    if (unread())
+    if (unread(tio::vin("Nominal diameter of workpiece", &dnom, "lf", 0.87, "in")))
         return 1;
 
     // 2. Tooth spacing.

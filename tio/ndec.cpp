@@ -4,15 +4,16 @@
 #include <cstring>
 
 #include "tio/tio.h"
+#include "tio/tiox.h"
 
-namespace tio::raw {
+namespace tio {
 
-int ndec(const void* value, const char* spec)
+int decs(const void* value, const char* spec)
 {
     // 1. The type, then the letter; only a float or a double is read, so a
     //    spec of another code never reads past its variable.
-    int t = classify(spec);
-    const char* lp = std::strpbrk(spec, "eEfFgG");
+    int t = raw::classify(spec);
+    const char* lp = first(spec, "eEfFgG");
     if ((t != 8 && t != 9) || !lp)
         return 10;
     double v = t == 8 ? *static_cast<const float*>(value) : *static_cast<const double*>(value);
@@ -37,4 +38,12 @@ int ndec(const void* value, const char* spec)
     return 10;
 }
 
-} // namespace tio::raw
+} // namespace tio
+
+int tio::raw::ndec(const void* value, const char* spec)
+{
+    cloc l = enterc();
+    int d = decs(value, spec);
+    leavec(l);
+    return d;
+}
