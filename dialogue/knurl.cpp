@@ -26,7 +26,11 @@ static int mathstop(unsigned fe)
     for (const auto& s : stops)
         if (fe & s.fe) {
             std::fflush(stdout);
-            std::fprintf(stderr, "\nrun-time error %s: MATH\n- floating-point error: %s\n", s.code, s.name);
+            std::fputs("\nrun-time error ", stderr);
+            std::fputs(s.code, stderr);
+            std::fputs(": MATH\n- floating-point error: ", stderr);
+            std::fputs(s.name, stderr);
+            std::putc('\n', stderr);
             return s.status;
         }
     return 0;
@@ -40,7 +44,9 @@ static bool unread(tio::status st)
         return false;
     int e = errno;
     std::fflush(stdout);
-    std::fprintf(stderr, "knurl: error reading standard input: %s\n", e ? std::strerror(e) : "unknown error");
+    std::fputs("knurl: error reading standard input: ", stderr);
+    std::fputs(e ? std::strerror(e) : "unknown error", stderr);
+    std::putc('\n', stderr);
     return true;
 }
 
@@ -73,7 +79,11 @@ int knurl()
         return st;
     if (!crests(q, &ncrest)) {
         std::fflush(stdout);
-        std::fprintf(stderr, "\nknurl: too many crests to count: the workpiece holds about %.3g tooth spacings\n", q);
+        char about[32]; // 32: a double to 3 figures
+        std::snprintf(about, sizeof about, "%.3g", q);
+        std::fputs("\nknurl: too many crests to count: the workpiece holds about ", stderr);
+        std::fputs(about, stderr);
+        std::fputs(" tooth spacings\n", stderr);
         return 1;
     }
     std::printf("Integer number of crests to make on workpiece = %" PRId64 "\n", ncrest);

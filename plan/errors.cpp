@@ -130,7 +130,9 @@ void message(const refusal& r, char* s, std::size_t cap)
     put(s, cap, &n, what);
     if (r.given) {
         std::size_t used = 7 + std::strlen(what) + 3 + (wn ? 2 + wn : 0);
-        std::size_t avail = used < 80 ? 80 - used : 0, len = strnlen(r.given, 41);
+        std::size_t avail = used < 80 ? 80 - used : 0, len = 0;
+        while (len < 41 && r.given[len])
+            ++len;
         bool cut = len > 40 || len > avail;
         std::size_t keep = !cut ? len : avail < 43 ? (avail > 11 ? avail - 3 : 8) : 40;
         if (keep >= len)

@@ -66,7 +66,7 @@ void growth(const args& a, unit bare, answer* out)
     if (!fitof(r, "--growth", a.growth, b, p, &f))
         return;
     bool one = f.whole || within(t, f);
-    cand cs[2];
+    cand cs[2] = {};
     int n = 0;
     for (std::int64_t k : {one ? f.near : f.k, one ? std::int64_t{0} : f.k + 1}) {
         if (k == 0 && one)

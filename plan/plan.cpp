@@ -42,7 +42,7 @@ void canonical(const args& a, unit bare, answer* out)
             const char* text = a.*o.slot;
             canon& c = put(i);
             c.s[0] = text, c.n[0] = std::strlen(text);
-            const char* slash = o.k == kind::finish && text[0] == '+' ? std::strstr(text, "/-") : nullptr;
+            const char* slash = o.k == kind::finish && text[0] == '+' ? minus(text) : nullptr;
             if (o.k == kind::length || o.k == kind::tol || (o.k == kind::finish && !slash))
                 c.u[0] = unitof(text, bare, &c.n[0]);
             else if (slash) {

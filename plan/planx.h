@@ -351,6 +351,15 @@ bool within(const tolerance& t, const fit& f);
 // over a blank of size d: a limit holds whatever binary rounding did to it.
 bool atmost(double a, double b, double d);
 
+// Where "/-" stands in a finished tolerance's text "+A/-B"; null for none.
+constexpr const char* minus(const char* text)
+{
+    for (; *text; ++text)
+        if (text[0] == '/' && text[1] == '-')
+            return text;
+    return nullptr;
+}
+
 // The finished tolerance, from --finish or the default for the wheel; the
 // default is ANSI B94.6 Class I's on the knurled diameter for 64, 96, 128 and
 // 160 DP set parallel, and none for any other wheel. False after filling *r.

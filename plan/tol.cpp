@@ -87,7 +87,7 @@ bool finof(refusal* r, const char* text, unit bare, unit ru, way w, double x, fi
         return true;
     }
     // "+A/-B" with a length each, or one length for both sides.
-    const char* slash = std::strstr(text, "/-");
+    const char* slash = minus(text);
     if (text[0] != '+' || !slash) {
         double v;
         if (!len(r, "--finish", text, bare, ru, &v))
