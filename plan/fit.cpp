@@ -57,6 +57,9 @@ bool swivelof(std::int64_t k, double d, double p0, double* deg)
     unsigned fe;
     double q = calc::quotient(d, p0, &fe); // the blank's quotient was counted already: finite
     double c = rule(static_cast<double>(k), 1, q, 1);
+    // The count the straight wheel rolls already: no angle, whatever the last bit says.
+    if (c > 1 && c <= 1 + 1e-9)
+        c = 1;
     if (!(c > 0 && c <= 1))
         return false;
     *deg = std::acos(c) * 180 / std::numbers::pi;

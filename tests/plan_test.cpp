@@ -1,6 +1,7 @@
 // The planner: its lengths, and whole runs with arguments, byte for byte.
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ TEST(rdlen, table)
         {"0.6.25", "has text after the number", 0, none, false}, {"0.75 inchs", "has a unit knurl does not know (in or mm)", 0, none, false},
         {"1mm2", "has text after the number", 0, none, false}, {"0x10", "has text after the number", 0, none, false},
         {"1in ", "has text after the number", 0, none, false}, {"1/2/3", "has text after the number", 0, none, false},
+        {"2.,5", "has a comma: write the decimal point as '.'", 0, none, false}, {".x", "is not a number", 0, none, false},
     };
     for (const auto& r : rows) {
         length l{-1, pct, false, 0};
@@ -597,6 +599,26 @@ TEST(plan, refuses)
         {{"--in", "--mm", "--tpi", "20", "1"}, "--in and --mm: choose one unit"},
         {{"--in", "--in", "--tpi", "20", "1"}, "--in: is given twice"},
         {{"--identify", "--identify", "--crests", "4", "1"}, "--identify: is given twice"},
+        // Tolerances capped at half a spacing, the finished tolerance, the diamond, the chart.
+        {{"--tpi", "20", "--tol", "0.01", "0.9947"}, "--tol '0.01': is half a tooth spacing or more (0.0080 in here)"},
+        {{"--tpi", "20", "--tol", "50%", "1"}, "--tol '50%': must be a percentage above 0 and below 50"},
+        {{"--tpi", "20", "--tol", "0.0000000001%", "1"}, "--tol '0.0000000001%': is too small to show: give at least 0.000001%"},
+        {{"--dp", "96", "--growth", "0.004", "--finish", "+x/-0.01", "0.5"}, "--finish '+x/-0.01': is not a number"},
+        {{"--dp", "96", "--growth", "0.004", "--finish", "+0/-0", "0.5"}, "--finish '+0/-0': is not a length, or +A/-B with lengths"},
+        {{"--dp", "96", "--finish", "0.01", "0.5"}, "--finish '0.01': needs --growth"},
+        {{"--tpi", "20", "--helix", "30", "--diamond", "boy", "1"}, "--diamond 'boy': must be male or female"},
+        {{"--tpi", "20", "--diamond", "male", "1"}, "--diamond 'male': needs --helix: diamonds are rolled by diagonal wheels"},
+        {{"--tpi", "20", "--step", "1/8", "1"}, "--step '1/8': needs --chart"},
+        {{"--tpi", "20", "--chart", "1:1000"}, "--chart '1:1000': would chart 63937 sizes, more than 10000"},
+        {{"--tpi", "20", "--chart", "1:2", "1"}, "DIAMETER '1': has no use with --chart, which lists its own diameters"},
+        // A wheel measured for --identify is as it is; the operands and their counts.
+        {{"--identify", "--wheel", "1", "--teeth", "40", "--allow", "0.007"}, "--allow '0.007': has no use with --identify"},
+        {{"--identify", "--wheel", "0.625"}, "--wheel '0.625': needs the other of --wheel and --teeth"},
+        {{"1", "2", "3", "4"}, "wrong number of arguments: give DIAMETER, or WHEEL TEETH DIAMETER"},
+        {{"--tpi", "20", "--in", "-0.5"}, "DIAMETER '-0.5': must be more than zero"},
+        {{"--wheel", "1", "--teeth", "327670", "1"}, "--teeth '327670': must be a whole number from 1 to 32767"},
+        {{"--pitch", "1e-6in", "318310"}, "DIAMETER '318310': holds about 1e+12 crests, more than 10,000,000"},
+        {{"--tpi", "20", std::string(70, '7') + "#"}, "DIAMETER '77777777777777777777777777777777...': has text after the number"},
         // Outside text is quoted, never obeyed: no escape reaches the terminal, nothing floods it.
         {{"--tpi", "20", "1\x1b[2J"}, "DIAMETER '1?[2J': has text after the number"},
         {{"--tpi", "20", "1\x7f"}, "DIAMETER '1?': has text after the number"},
@@ -699,6 +721,8 @@ TEST(plan, limits)
         {{"--wheel", "1", "--teeth", "1", "--range", "1:10000"}, 0},
         {{"--wheel", "1", "--teeth", "1", "--range", "1:10001"}, 2},
         {{"--dp", "96", "--range", "1:2." + std::string(252, '0')}, 0}, // a MAX of 254 characters
+        {{"--dp", "96", "--range", "1:2." + std::string(253, '0')}, 0}, // 255, the most a range's end holds
+        {{"--dp", "96", "--range", "1:2." + std::string(254, '0')}, 2}, // 256
         {{"--dp", "96", "--range", "1." + std::string(254, '0') + ":2"}, 2}, // a MIN of 256
     };
     for (const auto& r : rows)
@@ -763,6 +787,148 @@ TEST(plan, rescans)
     EXPECT_EQ(st2, 0);
     EXPECT_EQ(a, knurl({"--dp", "96", "1/2"}).out);
     EXPECT_EQ(b, knurl({"--tpi", "20", "1"}).out);
+    // An option that answers the run by itself leaves nothing for the next.
+    char vh[] = "-Vh";
+    char* third[] = {name, vh, nullptr};
+    std::string c = io("", [&] { st1 = plan(2, third); });
+    std::string d2 = io("", [&] { st2 = plan(4, first); });
+    EXPECT_EQ(c, "knurl 1.0.0\n");
+    EXPECT_EQ(st2, 0);
+    EXPECT_EQ(d2, a);
+}
+
+// The lines of out that begin with label, each whole.
+std::string lines(const std::string& out, const std::string& label)
+{
+    std::string got;
+    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+        if (out.compare(at, label.size(), label) == 0)
+            got += out.substr(at, end - at + 1);
+    return got;
+}
+
+// How the planner decides, a row per rule, with the machinist's cases: the
+// lines that begin with the label, each whole.
+TEST(plan, decides)
+{
+    static const struct {
+        const char* rule;
+        std::vector<std::string> args;
+        const char* label;
+        const char* want;
+    } rows[] = {
+        // A blank exactly on its tolerance's limit is within it, and is its own "Turn to".
+        {"on the limit, below", {"--dp", "96", "0.499"}, "Tr", "Tracks = yes: 0.0010 in from 48 crests, 0.10 of a tooth spacing\n"},
+        {"on the limit, below, as it is", {"--dp", "96", "0.499"}, "Turn", "Turn to = 0.4990 in, 48 crests, +0.0000 in\n"},
+        {"on the limit, above", {"--dp", "96", "0.501"}, "Turn", "Turn to = 0.5010 in, 48 crests, +0.0000 in\n"},
+        {"on a metric limit", {"--dp", "64", "--tol", "0.05mm", "273mm"}, "Tracks", "Tracks = yes: 0.050 mm from 688 crests, 0.13 of a tooth spacing\n"},
+        {"a no that shows as its tolerance shows it is over", {"--dp", "96", "--tol", "0.001", "0.49899996"}, "Tracks",
+         "Tracks = no: 0.00100004 in from 48 crests, 0.10 of a tooth spacing\n"},
+        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 26 of 51\n"},
+        // Growth aims at F - G and judges the finished size by its own tolerance.
+        {"growth finds the perfect blank", {"--dp", "96", "--growth", "0.004", "0.504"}, "Turn", "Turn to = 0.5000 in, 48 crests, finished 0.5040 in\n"},
+        {"growth finds the perfect blank, 64 DP", {"--dp", "64", "--growth", "0.003", "1.003"}, "Turn", "Turn to = 1.0000 in, 64 crests, finished 1.0030 in\n"},
+        {"growth: the finished tolerance, by default ANSI's on the knurled diameter", {"--dp", "96", "--growth", "0.004", "0.504"}, "Fin",
+         "Finished = 0.5040 in, +0.0000 in\nFinished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
+        {"growth: the nearest blank, which misses the finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "0.5"}, "Turn",
+         "Turn to = 0.5000 in, 48 crests, finished 0.5040 in: misses its tolerance\n"},
+        {"growth: a lopsided finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "+0/-0.007", "0.5"}, "Turn",
+         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"},
+        {"growth: no finished tolerance but one given", {"--tpi", "20", "--growth", "0.002", "0.75"}, "Finished tolerance",
+         "Finished tolerance = none set: give one with --finish\n"},
+        // The depth of the teeth, by the makers' rule.
+        {"depth, 96 DP straight", {"--dp", "96", "0.5"}, "Tooth depth", "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"},
+        {"depth, 20 TPI", {"--tpi", "20", "0.5"}, "Tooth depth", "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"},
+        {"depth, a diagonal wheel's normal pitch", {"--dp", "96", "--helix", "30", "0.5"}, "Tooth depth",
+         "Tooth depth = about 0.0099 in, 35% of the normal circular pitch\n"},
+        {"depth, a male diamond", {"--tpi", "20", "--helix", "30", "--diamond", "male", "0.5"}, "Tooth depth",
+         "Tooth depth = about 0.0200 in, 40% of the normal circular pitch (male diamond)\n"},
+        {"depth, a female diamond", {"--tpi", "20", "--helix", "30", "--diamond", "female", "0.5"}, "Tooth depth",
+         "Tooth depth = about 0.0125 in, 25% of the normal circular pitch (female diamond)\n"},
+        // Units follow the work; a unit on a tolerance is the tolerance's alone.
+        {"a metric tolerance leaves the wheel in inches", {"--wheel", "0.75", "--teeth", "60", "--tol", "0.02mm", "3.1480"}, "T",
+         "Turn to = 3.1375 in, 251 crests, -0.0105 in\nTooth spacing = 0.0393 in\nTracks = no: 0.0020 in from 252 crests, 0.16 of a tooth spacing\n"
+         "Tooth depth = about 0.0137 in, 35% of the circular pitch\n"},
+        {"a blank in inches on a metric pitch answers in inches", {"--pitch", "1mm", "0.75in"}, "Turn", "Turn to = 0.7394 in, 59 crests, -0.0106 in\n"},
+        {"a pitch no wheel has", {"--pitch", "0.8", "20"}, "Note", "Note = a 0.8000 in pitch is coarser than any wheel's: did you mean 0.8mm?\n"},
+        {"a wheel no knurl is", {"--wheel", "19", "--teeth", "60", "0.75"}, "Note = a", "Note = a 19.0000 in wheel is larger than any knurl: did you mean 19mm?\n"},
+        {"a blank of a few crests", {"--pitch", "1mm", "3"}, "Note", "Note = 9.42 crests are fewer than a knurl rolls cleanly: did you mean 3in?\n"},
+        // The swivel is for the blank as it is; an exact count needs none.
+        {"swivel instead of turning", {"--dp", "160", "--swivel", "30", "1.000"}, "Or swivel for 138",
+         "Or swivel for 138 crests = 30.40 deg, on the blank as it is\n"},
+        {"swivel of nothing for the straight wheel's own count", {"--wheel", "1", "--teeth", "40", "--swivel", "1", "1"}, "Or swivel for 40",
+         "Or swivel for 40 crests = 0.00 deg, on the blank as it is\n"},
+        // The rest.
+        {"a tie picks the larger count", {"--wheel", "1", "--teeth", "44", "1-1/8\""}, "Tracks", "Tracks = no: 0.0114 in from 50 crests, 0.50 of a tooth spacing\n"},
+        {"past 1 in the standard does not reach", {"--dp", "96", "1.5"}, "Note", "Note = ANSI B94.6 covers work up to 1 in; this is 1.5000 in\n"},
+        {"the least percentage", {"--tpi", "20", "--tol", "0.000001%", "1"}, "Blank", "Blank tolerance = +/-0.0000 in, 0.000001% of a tooth spacing, given\n"},
+        {"two wheels too close to tell by measuring", {"--identify", "--wheel", "0.625", "--teeth", "40"}, "Note",
+         "Note = 64 DP and 20 TPI are 1.83% apart: count the teeth to tell them\n"},
+        {"a spacing half-way between two wheels ranks them in the catalogue's order", {"--identify", "--spacing", "1/15in"}, "Next",
+         "Next = 14 TPI, -6.67%\n"},
+        {"a bare MIN takes the unit of MAX", {"--tpi", "20", "--range", "1:30mm"}, "1.213", "1.213 mm, 3 crests\n"},
+        {"the chart: as it is, or the diameter to turn to", {"--dp", "96", "--chart", "1/4:17/64"}, "1",
+         "1/4 = 0.2500 in: as it is, 24 crests\n17/64 = 0.2656 in: turn to 0.2604 in, 25 crests\n"},
+        {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm, 31 crests\n10.500 mm: as it is, 33 crests\n"
+                                                                             "11.000 mm: turn to 10.823 mm, 34 crests\n"},
+        {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is, 96 crests\n"
+                                                                                         "1-1/8 = 1.1250 in: as it is, 108 crests\n"
+                                                                                         "1-1/4 = 1.2500 in: as it is, 120 crests\n"},
+    };
+    for (const auto& r : rows) {
+        run got = knurl(r.args);
+        EXPECT_EQ(got.status, 0) << r.rule << ": " << got.err;
+        EXPECT_EQ(lines(got.out, r.label), r.want) << r.rule << "\n" << got.out;
+        EXPECT_TRUE(narrow(got.out)) << r.rule;
+    }
+    run metric = knurl({"--tpi", "20", "--range", "1:30mm"});
+    EXPECT_EQ(std::count(metric.out.begin(), metric.out.end(), '\n'), 73); // its spacing and 72 diameters
+}
+
+// Every blank exactly on an ANSI B94.6 Class I limit, either side of a
+// nominal that the wheel fits exactly, tracks: binary rounding decides no limit.
+TEST(plan, ansilimits)
+{
+    static const struct {
+        int dp;
+        double tol;
+    } wheels[] = {{64, 0.0015}, {96, 0.0010}, {128, 0.0007}, {160, 0.0005}};
+    for (const auto& w : wheels)
+        for (double nominal : {0.25, 0.5, 0.75, 1.0, 1.5, 2.0})
+            for (double side : {-1.0, 1.0}) {
+                char blank[32];
+                std::snprintf(blank, sizeof blank, "%.4f", nominal + side * w.tol);
+                run got = knurl({"--dp", std::to_string(w.dp), blank});
+                EXPECT_EQ(got.status, 0) << w.dp << " DP " << blank;
+                EXPECT_EQ(got.out.rfind(std::string("Turn to = ") + blank + " in,", 0), 0u) << w.dp << " DP " << blank << "\n" << got.out;
+                EXPECT_NE(got.out.find("Tracks = yes: "), std::string::npos) << w.dp << " DP " << blank << "\n" << got.out;
+            }
+}
+
+// Behaviours that a changed line of the planner must not pass unnoticed.
+TEST(plan, pinned)
+{
+    // The catalogue: each marking straight and diagonal at 30 degrees.
+    run all = knurl({"--json", "--which", "0.5", "--tol", "49.99%"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::map<std::string, std::vector<double>> helices;
+    json wheels = json::parse(all.out);
+    for (const auto& l : wheels["lines"])
+        if (l["key"] == "wheel")
+            helices[l["wheel"]["name"].get<std::string>()].push_back(l["wheel"]["helix"].get<double>());
+    EXPECT_EQ(helices.size(), 26u);
+    for (auto& [name, h] : helices) {
+        std::sort(h.begin(), h.end());
+        EXPECT_EQ(h, (std::vector<double>{0, 30})) << name;
+    }
+    // The most crests of all the catalogue's blanks on the largest size stay within it.
+    EXPECT_EQ(knurl({"--which", "200"}).status, 0);
+    // Refused once, whatever the wheel.
+    run big = knurl({"--which", "100000"});
+    EXPECT_EQ(big.status, 2);
+    EXPECT_EQ(std::count(big.err.begin(), big.err.end(), '\n'), 2) << big.err;
+    // A spacing at the limit, on the least blank there is.
+    EXPECT_EQ(knurl({"--pitch", "1000000in", "--range", "5e-324:1"}).status, 0);
 }
 
 } // namespace
