@@ -96,9 +96,9 @@ void message(const refusal& r, char* s, std::size_t cap)
 {
     // 1. Why, its marks filled in.
     const auto& f = faults[static_cast<std::size_t>(r.code)];
-    char why[160]; // 160: the longest words, and figures of up to 32 characters
+    char because[160]; // 160: the longest words, and figures of up to 32 characters
     std::size_t wn = 0;
-    why[0] = '\0';
+    because[0] = '\0';
     for (const char* w = f.why; *w; ++w) {
         char fig[32]; // 32: a 64-bit count, a length, or a quotient to 3 figures
         if (*w == '#')
@@ -112,11 +112,11 @@ void message(const refusal& r, char* s, std::size_t cap)
         else if (*w == '&')
             std::snprintf(fig, sizeof fig, "%.4f in", r.len);
         else if (*w == '@') {
-            put(why, sizeof why, &wn, r.with ? r.with : "");
+            put(because, sizeof because, &wn, r.with ? r.with : "");
             continue;
         } else
             fig[0] = *w, fig[1] = '\0';
-        put(why, sizeof why, &wn, fig);
+        put(because, sizeof because, &wn, fig);
     }
 
     // 2. What it is about, and the text given, cut so that the line fits 80
@@ -135,8 +135,8 @@ void message(const refusal& r, char* s, std::size_t cap)
             ++len;
         bool cut = len > 40 || len > avail;
         std::size_t keep = !cut ? len : avail < 43 ? (avail > 11 ? avail - 3 : 8) : 40;
-        if (keep >= len)
-            keep = len, cut = false;
+        if (keep > len)
+            keep = len;
         char q[48]; // 48: " '", 40 characters, "..." and "'"
         std::size_t k = 0;
         q[k++] = ' ', q[k++] = '\'';
@@ -152,7 +152,7 @@ void message(const refusal& r, char* s, std::size_t cap)
     }
     if (wn) {
         put(s, cap, &n, ": ");
-        put(s, cap, &n, why);
+        put(s, cap, &n, because);
     }
 }
 

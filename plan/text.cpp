@@ -182,7 +182,7 @@ void noteof(out* o, const line& l, unit ru)
         const char* before; // the words before the figure
         const char* after;  // and after it
         bool length;        // the figure is a length (else crests)
-    } notes[] = {
+    } words[] = {
         {"coarse_pitch", "a ", " pitch is coarser than any wheel's", true},
         {"fine_pitch", "a ", " pitch is finer than any wheel's", true},
         {"small_wheel", "a ", " wheel is smaller than any knurl", true},
@@ -200,7 +200,7 @@ void noteof(out* o, const line& l, unit ru)
         put(o, "% apart: count the teeth to tell them");
         return;
     }
-    for (const auto& n : notes)
+    for (const auto& n : words)
         if (std::strcmp(l.from, n.code) == 0) {
             put(o, n.before);
             if (n.length)
