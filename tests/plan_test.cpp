@@ -572,7 +572,7 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--range", "x:1"}, "--range 'x': is not a number"},
         {{"--tpi", "20", "--range", "0.1:1000"}, "--range '0.1:1000': would list 62825 diameters, more than 10000"},
         {{"--pitch", "1e-300in", "--range", "1:2"}, "--range '1:2': holds about 3.14e+300 crests, more than 10,000,000"},
-        {{"--tpi", "20", "--range", "1:2", "1"}, "DIAMETER '1': has no use with --range, which lists its own diameters"},
+        {{"--tpi", "20", "--range", "1:2", "1"}, "DIAMETER '1': has no use with --range, which lists its own"},
         {{"--tpi", "20", "--range", "1:2", "--growth", "0.01"}, "--growth '0.01': has no use with --range"},
         {{"--tpi", "20", "--range", "1:2", "--tol", "5%"}, "--tol '5%': has no use with --range"},
         // Growth.
@@ -610,7 +610,7 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--diamond", "male", "1"}, "--diamond 'male': needs --helix: diamonds are rolled by diagonal wheels"},
         {{"--tpi", "20", "--step", "1/8", "1"}, "--step '1/8': needs --chart"},
         {{"--tpi", "20", "--chart", "1:1000"}, "--chart '1:1000': would chart 63937 sizes, more than 10000"},
-        {{"--tpi", "20", "--chart", "1:2", "1"}, "DIAMETER '1': has no use with --chart, which lists its own diameters"},
+        {{"--tpi", "20", "--chart", "1:2", "1"}, "DIAMETER '1': has no use with --chart, which lists its own"},
         // A wheel measured for --identify is as it is; the operands and their counts.
         {{"--identify", "--wheel", "1", "--teeth", "40", "--allow", "0.007"}, "--allow '0.007': has no use with --identify"},
         {{"--identify", "--wheel", "0.625"}, "--wheel '0.625': needs the other of --wheel and --teeth"},
