@@ -880,6 +880,7 @@ TEST(plan, decides)
         EXPECT_EQ(got.status, 0) << r.rule << ": " << got.err;
         EXPECT_EQ(lines(got.out, r.label), r.want) << r.rule << "\n" << got.out;
         EXPECT_TRUE(narrow(got.out)) << r.rule;
+        checkjson(r.args, got.out, r.rule);
     }
     run metric = knurl({"--tpi", "20", "--range", "1:30mm"});
     EXPECT_EQ(std::count(metric.out.begin(), metric.out.end(), '\n'), 73); // its spacing and 72 diameters
@@ -892,7 +893,18 @@ TEST(plan, ansilimits)
     static const struct {
         int dp;
         double tol;
-    } wheels[] = {{64, 0.0015}, {96, 0.0010}, {128, 0.0007}, {160, 0.0005}};
+        const char* finished; // the knurled diameter's, +/-
+    } wheels[] = {{64, 0.0015, "+0.0050/-0.0120"}, {96, 0.0010, "+0.0040/-0.0100"},
+                  {128, 0.0007, "+0.0030/-0.0080"}, {160, 0.0005, "+0.0020/-0.0060"}};
+    for (const auto& w : wheels) {
+        // The figures themselves, each named for what it is.
+        std::string dp = std::to_string(w.dp), from = "ANSI B94.6 Class I for " + dp + " DP\n";
+        char tol[16];
+        std::snprintf(tol, sizeof tol, "%.4f", w.tol);
+        run g = knurl({"--dp", dp, "--growth", "0.003", "0.5"});
+        EXPECT_EQ(lines(g.out, "Blank tolerance"), "Blank tolerance = +/-" + std::string(tol) + " in, " + from);
+        EXPECT_EQ(lines(g.out, "Finished tolerance"), "Finished tolerance = " + std::string(w.finished) + " in, " + from);
+    }
     for (const auto& w : wheels)
         for (double nominal : {0.25, 0.5, 0.75, 1.0, 1.5, 2.0})
             for (double side : {-1.0, 1.0}) {
