@@ -4,9 +4,10 @@ namespace planner {
 
 // The wheels --which tries and --identify names, by the pitch each is marked
 // with: ANSI B94.6 diametral pitches (round the work, so a diagonal one rolls
-// the straight one's crests), circular pitches in teeth per inch, and DIN 82
-// metric pitches (both normal to the teeth). Each straight and diagonal at
-// 30 degrees. A new wheel is a new row.
+// the straight one's crests), circular pitches in teeth per inch, and metric
+// pitches (both normal to the teeth): DIN 82's series of 0.5, 0.6, 0.8, 1.0,
+// 1.2 and 1.6 mm, and 0.3, 0.4, 1.5 and 2.0 mm, which wheels are made in
+// beside it. Each straight and diagonal at 30 degrees. A new wheel is a new row.
 const wheel catalogue[] = {
     {bydp, 64, 0, "64 DP"},      {bydp, 64, 30, "64 DP"},      {bydp, 96, 0, "96 DP"},      {bydp, 96, 30, "96 DP"},
     {bydp, 128, 0, "128 DP"},    {bydp, 128, 30, "128 DP"},    {bydp, 160, 0, "160 DP"},    {bydp, 160, 30, "160 DP"},

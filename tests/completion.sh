@@ -34,25 +34,31 @@ check knurl --in --dp = 1 "128 160"
 check knurl = ""
 
 # 2. The same keys typed into a real bash, where readline decides the words.
-if command -v tmux > /dev/null; then
-    sock=knurl-completion-$$
-    t() { tmux -L "$sock" -f /dev/null "$@"; }
-    trap 't kill-server 2>/dev/null || true' EXIT
-    t new-session -d -x 100 -y 10 "bash --norc --noprofile"
-    t send-keys "PS1='$ '; source '$1'" Enter
-    typed() { # keys -- want: the line shows want after the keys and a Tab
-        t send-keys C-u "$1" Tab
-        local i=0
-        until t capture-pane -p | grep -qxF -- "\$ $2"; do
-            i=$((i + 1))
-            [ $i -lt 200 ] || { echo "completion: typed '$1', the line shows: $(t capture-pane -p | grep '^\$ ' | tail -1)"; failed=1; return; }
-            sleep 0.05
-        done
-    }
-    typed "knurl --dp=9" "knurl --dp=96"
-    typed "knurl --dp 9" "knurl --dp 96"
-    typed "knurl --pitch=1.2" "knurl --pitch=1.2mm"
-    typed "knurl --heli" "knurl --helix"
+# Without tmux that half cannot run: the test then says it was skipped (77,
+# ctest's SKIP_RETURN_CODE for it), and never that it passed.
+if ! command -v tmux > /dev/null; then
+    [ $failed -eq 0 ] || exit 1
+    echo "completion: SKIPPED: tmux is not installed (Debian: tmux), so no keys were typed into bash"
+    exit 77
 fi
+sock=knurl-completion-$$
+t() { tmux -L "$sock" -f /dev/null "$@"; }
+trap 't kill-server 2>/dev/null || true' EXIT
+t new-session -d -x 100 -y 10 "bash --norc --noprofile"
+t send-keys "PS1='$ '; source '$1'" Enter
+# Polled for up to 120 s, so that a loaded machine only waits longer.
+typed() { # keys -- want: the line shows want after the keys and a Tab
+    t send-keys C-u "$1" Tab
+    local i=0
+    until t capture-pane -p | grep -qxF -- "\$ $2"; do
+        i=$((i + 1))
+        [ $i -lt 2400 ] || { echo "completion: typed '$1', the line shows: $(t capture-pane -p | grep '^\$ ' | tail -1)"; failed=1; return; }
+        sleep 0.05
+    done
+}
+typed "knurl --dp=9" "knurl --dp=96"
+typed "knurl --dp 9" "knurl --dp 96"
+typed "knurl --pitch=1.2" "knurl --pitch=1.2mm"
+typed "knurl --heli" "knurl --helix"
 [ $failed -eq 0 ] && echo "completion: ok"
 exit $failed

@@ -319,9 +319,9 @@ std::string drain(int fd)
 }
 
 // knurl on a terminal of its own, with env and PATH (for an emulator) as its
-// whole environment and keys typed at it; returns what the terminal showed
-// (answers echoed, CR LF line ends).
-std::string onterminal(const std::vector<std::string>& env, const std::string& keys)
+// whole environment and one line of keys typed at each question; returns what
+// the terminal showed (answers echoed, CR LF line ends).
+std::string onterminal(const std::vector<std::string>& env, const std::vector<std::string>& answers)
 {
     pty t;
     if (t.slave.empty())
@@ -341,11 +341,19 @@ std::string onterminal(const std::vector<std::string>& env, const std::string& k
         execle(KNURL, KNURL, static_cast<char*>(nullptr), envp.data());
         _exit(127);
     }
-    // Typed once the first question is on the screen, so that the terminal's
-    // echo of the keys follows it, as when a user types.
-    std::string shown = await(t.master, "? ");
-    if (write(t.master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
-        return "keys not typed";
+    // Each answer is typed once its question is on the screen, as a user
+    // types: the terminal echoes keys as they come, so keys typed ahead would
+    // show between the questions wherever the program happened to be when
+    // they came, which depends on how busy the machine is.
+    std::string shown;
+    for (const auto& keys : answers) {
+        std::string asked = await(t.master, "? ");
+        shown += asked;
+        if (asked.find("? ") == std::string::npos)
+            return shown + "\n(no question came)";
+        if (write(t.master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+            return "keys not typed";
+    }
     shown += drain(t.master); // ends in EIO once knurl has closed its end
     int st = 0;
     waitpid(pid, &st, 0);
@@ -357,7 +365,8 @@ std::string onterminal(const std::vector<std::string>& env, const std::string& k
 TEST(knurl, colour)
 {
     const std::string setup = "\033[0;93;42m\033[2J\033[H";
-    const std::string plain = onterminal({"TERM=dumb"}, "\n\n\n");
+    const std::vector<std::string> enters{"\n", "\n", "\n"};
+    const std::string plain = onterminal({"TERM=dumb"}, enters);
     ASSERT_NE(plain.find("KNURLING = 0.859 in"), std::string::npos) << plain;
     EXPECT_EQ(plain.find('\033'), std::string::npos) << "TERM=dumb";
     static const struct {
@@ -370,7 +379,7 @@ TEST(knurl, colour)
     };
     for (const auto& r : rows) {
         std::string name = ::testing::PrintToString(r.env);
-        std::string shown = onterminal(r.env, "\n\n\n");
+        std::string shown = onterminal(r.env, enters);
         EXPECT_EQ(shown, r.colour ? setup + plain : plain) << name;
     }
 }

@@ -5,6 +5,11 @@
 # Usage: package.sh build-dir source-dir c++-compiler libdir
 set -eu
 build=$1 src=$2 cxx=$3 libdir=$4
+# The consumer is built with CMake's default generator and with pkg-config:
+# without them half the check cannot run, so the test is skipped (77), not passed.
+for tool in make pkg-config; do
+    command -v $tool >/dev/null || { echo "package: SKIPPED: $tool is not installed (Debian: make, pkgconf)"; exit 77; }
+done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -4,7 +4,8 @@
 # Usage: screen.sh path/to/knurl
 set -eu
 knurl=$1
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+# Without tmux there is no terminal to look at: skipped (77), never passed.
+command -v tmux >/dev/null || { echo "screen: SKIPPED: tmux is not installed (Debian: tmux)"; exit 77; }
 dir=$(mktemp -d)
 sock=knurl-screen-$$
 t() { tmux -L "$sock" -f /dev/null "$@"; }
