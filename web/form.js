@@ -308,23 +308,29 @@ knurl.form = (function () {
     return l ? l.textContent.trim() : "";
   }
 
+  // Sets what differs only: the form is applied on every key, and an
+  // element written again is laid out again.
+  function text(el, t) { if (el.textContent !== t) el.textContent = t; }
+  function hide(el, h) { if (el.hidden !== h) el.hidden = h; }
+
   // Shows the groups question s uses, hides the rest, and names the units.
   function apply(s) {
     var g = shown(s);
     Array.prototype.forEach.call(document.querySelectorAll("[data-group]"), function (el) {
-      el.hidden = !g[el.getAttribute("data-group")];
+      hide(el, !g[el.getAttribute("data-group")]);
     });
-    Array.prototype.forEach.call(document.querySelectorAll(".unit"), function (el) {
-      el.textContent = s.units;
-    });
-    $("tolkind").options[0].textContent = s.units;
-    $("step").placeholder = s.units === "mm" ? "0.5 mm" : "1/64 in";
+    Array.prototype.forEach.call(document.querySelectorAll(".unit"), function (el) { text(el, s.units); });
+    text($("tolkind").options[0], s.units);
+    var step = s.units === "mm" ? "0.5 mm" : "1/64 in";
+    if ($("step").placeholder !== step) $("step").placeholder = step;
     var swivel = document.querySelector('input[name="pattern"][value="swivel"]');
-    swivel.disabled = swivel.parentNode.hidden = s.question !== "turn";
+    swivel.disabled = s.question !== "turn";
+    hide(swivel.parentNode, swivel.disabled);
     if (swivel.disabled && swivel.checked)
       document.querySelector('input[name="pattern"][value="straight"]').checked = true;
     var chart = document.querySelector('input[name="plan"][value="chart"]');
-    chart.disabled = chart.parentNode.hidden = !has("--chart");
+    chart.disabled = !has("--chart");
+    hide(chart.parentNode, chart.disabled);
   }
 
   function unitsChanged() { convert(val("units")); }
@@ -348,7 +354,7 @@ knurl.form = (function () {
   }
 
   return {
-    read: read, vector: vector, fill: fill, named: named, apply: apply, label: label, shown: shown,
+    text: text, hide: hide, read: read, vector: vector, fill: fill, named: named, apply: apply, label: label, shown: shown,
     unitsChanged: unitsChanged, fractionChanged: fractionChanged, patternChanged: patternChanged,
     wheelOf: wheelOf, withoutWheel: withoutWheel, has: has
   };

@@ -120,13 +120,13 @@
   }
   function showText(r) {
     var answer = $("answer");
-    answer.textContent = r.out;
-    answer.setAttribute("data-status", String(r.status));
+    knurl.form.text(answer, r.out);
+    if (answer.getAttribute("data-status") !== String(r.status)) answer.setAttribute("data-status", String(r.status));
     rows = r.out.split("\n");
     if (rows[rows.length - 1] === "") rows.pop();
     var long = rows.length > LONG;
-    answer.classList.toggle("long", long);
-    $("rows").hidden = !long;
+    if (answer.classList.contains("long") !== long) answer.classList.toggle("long", long);
+    knurl.form.hide($("rows"), !long);
     if (long) {
       $("rows-all").style.height = rows.length * ROW + "px";
       drawRows();
@@ -135,7 +135,7 @@
 
   // The marks of the last refusal or hint, cleared.
   function unmark() {
-    each("form .why", function (p) { p.hidden = true; p.textContent = ""; p.classList.remove("hint"); });
+    each("form .why", function (p) { if (!p.hidden) { p.hidden = true; p.textContent = ""; p.classList.remove("hint"); } });
     each("[aria-invalid]", function (f) { f.removeAttribute("aria-invalid"); });
   }
   // Words beside the field of group, tied to its controls.
@@ -158,18 +158,18 @@
     var error = r.json && r.json.error;
     r.group = error ? knurl.form.named(error, knurl.form.read()) : null;
     var line = error ? error.message : r.refused ? "" : r.status ? r.err.split("\n")[0] : "";
-    $("refusal").textContent = line;
-    $("refusal").hidden = !line;
+    knurl.form.text($("refusal"), line);
+    knurl.form.hide($("refusal"), !line);
     if (r.group) mark(r.group, inWords(error, r.group), true);
     var k = keyOf(r);
-    $("figure").textContent = k.big;
-    $("figure-more").textContent = k.more;
-    $("key").setAttribute("data-status", String(r.status));
+    knurl.form.text($("figure"), k.big);
+    knurl.form.text($("figure-more"), k.more);
+    if ($("key").getAttribute("data-status") !== String(r.status)) $("key").setAttribute("data-status", String(r.status));
     var q = document.querySelector("input[name=question]:checked");
-    $("key-question").textContent = q ? q.parentNode.textContent : "";
+    knurl.form.text($("key-question"), q ? q.parentNode.textContent : "");
     knurl.picture.draw($("picture"), r.json);
     knurl.chart.draw($("chart"), r.json);
-    $("print").hidden = $("chart").hidden;
+    knurl.form.hide($("print"), $("chart").hidden);
     knurl.last = r;
     // Laid out now, so that the time taken counts the layout.
     void $("key").offsetHeight;
@@ -177,6 +177,7 @@
     padding();
     if (knurl.firstAnswer === undefined) knurl.firstAnswer = r.drawn;
   }
+  knurl.draw = show;
   knurl.show = function (words) {
     var r = knurl.ask(words);
     r.out = knurl.run(words).out;
@@ -190,7 +191,8 @@
   function padding() {
     var key = $("key");
     var sticky = getComputedStyle(key).position === "sticky";
-    document.documentElement.style.scrollPaddingTop = sticky ? key.offsetHeight + 8 + "px" : "";
+    var pad = sticky ? key.offsetHeight + 8 + "px" : "";
+    if (document.documentElement.style.scrollPaddingTop !== pad) document.documentElement.style.scrollPaddingTop = pad;
   }
 
   // Answering while typing: in the worker when there is one, else later on
@@ -223,16 +225,24 @@
     }
     var r = pending;
     pending = null;
+    r.arrived = performance.now();
     r.json = m.json;
     r.rows = m.rows;
-    if (r.json && r.json.argv && r.status === 0) history.replaceState(null, "", "#" + fragmentOf(r.json.argv));
+    // The URL follows the form once answered: the canonical vector, or the
+    // form's own words for a refusal, which has none.
+    var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
+    if (location.hash !== frag) history.replaceState(null, "", frag);
     var shownAlready = r.textDrawn !== undefined;
     if (shownAlready) { var out = r.out; delete r.out; show(r); r.out = out; }
     else show(r);
   }
   function post(words) {
     pending = { id: ++asked, words: words, asked: performance.now() };
-    if (worker) {
+    // A short answer costs the planner less than a trip to the worker and
+    // back: it is answered here, a task after the key's, unless the next
+    // key comes first.
+    var long = words.some(function (w) { return /^--(range|chart)/.test(w); });
+    if (worker && long) {
       worker.postMessage({ id: pending.id, words: words });
       return;
     }
@@ -240,8 +250,8 @@
     timer = setTimeout(function () {
       var q = pending;
       if (!q) return;
-      var a = knurl.ask(q.words), t = knurl.run(q.words);
-      answered({ id: q.id, stage: "text", out: t.out, err: t.err, status: t.status });
+      var a = knurl.ask(q.words);
+      answered({ id: q.id, stage: "text", out: a.out, err: a.err, status: a.status });
       answered({ id: q.id, stage: "json", json: a.json, rows: knurl.rows(a.json) });
     }, 0);
   }
@@ -263,7 +273,6 @@
       mark(v.hint.group, v.hint.text, false);
       return;
     }
-    history.replaceState(null, "", "#" + fragmentOf(v.words));
     post(v.words);
   }
   knurl.changed = changed;

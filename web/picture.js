@@ -55,15 +55,21 @@ knurl.picture = (function () {
   function every(n) { return n <= most ? 1 : Math.ceil(n / 60 / 5) * 5; }
 
   // One panel at x: a circumference of q spacings with crests 0 to last,
-  // the first marked, and the crest that comes round to it at near.
+  // the first marked, and the crest that comes round to it at near. The
+  // marks of each kind are one path, so that hundreds of crests cost one
+  // element each to build and lay out.
   function panel(svg, x, title, sub, q, near, last) {
-    var cx = x + 80, cy = 90, r = 54;
+    var cx = x + 80, cy = 98, r = 52;
+    var d = { crest: [], first: [], lands: [] };
+    function seg(cls, x1, y1, x2, y2) {
+      d[cls].push("M" + x1.toFixed(2) + " " + y1.toFixed(2) + "L" + x2.toFixed(2) + " " + y2.toFixed(2));
+    }
     el("text", { x: cx, y: 14, "class": "title" }, svg).textContent = title;
     el("text", { x: cx, y: 29, "class": "sub" }, svg).textContent = sub;
     el("circle", { cx: cx, cy: cy, r: r, "class": "rim" }, svg);
     function tick(k, cls, len) {
       var a = 2 * Math.PI * k / q, s = Math.sin(a), c = Math.cos(a);
-      el("line", { x1: cx + (r - len) * s, y1: cy - (r - len) * c, x2: cx + (r + len) * s, y2: cy - (r + len) * c, "class": cls }, svg);
+      seg(cls, cx + (r - len) * s, cy - (r - len) * c, cx + (r + len) * s, cy - (r + len) * c);
     }
     var k = every(last);
     for (var i = k; i <= last; i += k) if (i !== near) tick(i, "crest", 5);
@@ -76,7 +82,7 @@ knurl.picture = (function () {
     el("line", { x1: x + 8, y1: sy, x2: x + 152, y2: sy, "class": "rim" }, svg);
     function mark(at, cls, len) {
       if (Math.abs(at) > 3.6) return;
-      el("line", { x1: mid + step * at, y1: sy - len, x2: mid + step * at, y2: sy + len, "class": cls }, svg);
+      seg(cls, mid + step * at, sy - len, mid + step * at, sy + len);
     }
     for (var j = 1; j <= 3; ++j) {
       if (j <= last) mark(j, "crest", 7);
@@ -84,6 +90,9 @@ knurl.picture = (function () {
     }
     mark(0, "first", 11);
     mark(off, "lands", 11);
+    ["crest", "first", "lands"].forEach(function (cls) {
+      if (d[cls].length) el("path", { d: d[cls].join(""), "class": cls }, svg);
+    });
     return k;
   }
 
