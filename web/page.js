@@ -47,14 +47,14 @@
     too_many_crests: "gives more crests than can be counted", growth_too_large: "must be less than the blank's diameter",
     not_min_max: "needs both ends, from and to", mixed_units: "needs both ends in the same unit",
     min_over_max: "starts above its end", range_too_long: "lists more than 10,000 diameters: narrow it",
-    no_use: "has no use in this question", no_use_range: "has no use with a range",
+    no_use: "is not used by this question", no_use_range: "is not used with a range",
     needs_identify: "belongs to \u201cWhat this wheel is\u201d", allow_wheel_only: "applies to a wheel given by diameter and teeth",
     helix_and_swivel: "cannot go with a helix: a swivelled wheel is straight",
     over_needs_spacing: "needs the length measured", identify_one_way: "takes one way of measuring the wheel",
-    crests_need_diameter: "needs the blank the crests were counted on", diameter_after_crests: "has no use here",
-    missing_diameter: "is missing", given_twice: "is given twice in the link", one_unit: "takes inches or mm, not both",
-    needs_value: "needs a value", takes_no_value: "takes no value", unknown_option: "is not one of knurl's options",
-    wheel_twice: "is given twice", wrong_operands: "needs one diameter (or a wheel's diameter, teeth and the blank)"
+    crests_need_diameter: "needs the blank the crests were counted on", diameter_after_crests: "is not used here",
+    missing_diameter: "is missing", given_twice: "appears twice in the link", one_unit: "takes inches or mm, not both",
+    needs_value: "is missing its value", takes_no_value: "is a switch, without a value", unknown_option: "is not one of knurl's options",
+    wheel_twice: "appears twice", wrong_operands: "needs one diameter (or a wheel's diameter, teeth and the blank)"
   };
   function inWords(error, group) {
     var who = group ? knurl.form.label(group) : error.option ? "The option " + error.option : "The question";
