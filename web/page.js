@@ -75,7 +75,7 @@
       var more = [plural(turn.crests, "crest")];
       if (turn.finished) more.push("finished " + size(turn.finished));
       if (tracks) more.push(tracks.verdict === "no" ? "the blank as given does not track" : "the blank tracks as it is");
-      return { big: "Turn to " + size(turn.diameter), more: more.join(" \u00b7 ") };
+      return { lead: "Turn to ", big: size(turn.diameter), more: more.join(" \u00b7 ") };
     }
     if (j.question === "range") {
       var rows = r.rows || knurl.rows(j);
@@ -101,7 +101,7 @@
     if (j.question === "identify") {
       var n = lineOf(j, "nearest"), nx = lineOf(j, "next");
       if (!n) return { big: "Measured", more: "" };
-      return { big: "Nearest: " + n.wheel.name,
+      return { lead: "Nearest: ", big: n.wheel.name,
                more: (n.percent >= 0 ? "+" : "") + n.percent.toFixed(2) + "%" + (nx ? " \u00b7 next " + nx.wheel.name : "") };
     }
     return { big: "Answered", more: "" };
@@ -162,7 +162,8 @@
     knurl.form.hide($("refusal"), !line);
     if (r.group) mark(r.group, inWords(error, r.group), true);
     var k = keyOf(r);
-    knurl.form.text($("figure"), k.big);
+    knurl.form.text($("figure-lead"), k.lead || "");
+    knurl.form.text($("figure-big"), k.big);
     knurl.form.text($("figure-more"), k.more);
     if ($("key").getAttribute("data-status") !== String(r.status)) $("key").setAttribute("data-status", String(r.status));
     var q = document.querySelector("input[name=question]:checked");
