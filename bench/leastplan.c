@@ -1,7 +1,7 @@
 /* The least C program that does one planner answer's job, for
    "--dp P DIAMETER" on a blank that tracks: the diameter to turn to, the
-   spacing, the crests on the blank, the two neighbours, whether it tracks
-   and the tolerance, printed as knurl prints them. No option parsing beyond
+   spacing, the crests on the blank, the two neighbours, whether it tracks,
+   the depth of the teeth and the tolerance, printed as knurl prints them. No option parsing beyond
    that, no checks, no extended arithmetic, no other cases. */
 #include <math.h>
 #include <stdio.h>
@@ -30,6 +30,7 @@ int main(int argc, char** argv)
         printf("Tracks = yes, exactly: %ld crests\n", k);
     else
         printf("Tracks = no\n");
-    printf("Tolerance = +/-0.0010 in, ANSI B94.6 Class I for %s DP\n", argv[2]);
+    printf("Tooth depth = about %.4f in, 35%% of the circular pitch\n", p * 0.35);
+    printf("Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for %s DP\n", argv[2]);
     return 0;
 }

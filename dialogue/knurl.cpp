@@ -26,7 +26,11 @@ static int mathstop(unsigned fe)
     for (const auto& s : stops)
         if (fe & s.fe) {
             std::fflush(stdout);
-            std::fprintf(stderr, "\nrun-time error %s: MATH\n- floating-point error: %s\n", s.code, s.name);
+            std::fputs("\nrun-time error ", stderr);
+            std::fputs(s.code, stderr);
+            std::fputs(": MATH\n- floating-point error: ", stderr);
+            std::fputs(s.name, stderr);
+            std::putc('\n', stderr);
             return s.status;
         }
     return 0;
@@ -34,13 +38,15 @@ static int mathstop(unsigned fe)
 
 // A question whose line could not be read for an error, not for the end of
 // input: the defaults would stand for answers that were never seen.
-static bool unread()
+static bool unread(tio::status st)
 {
-    if (!std::ferror(stdin))
+    if (st != tio::status::error)
         return false;
     int e = errno;
     std::fflush(stdout);
-    std::fprintf(stderr, "knurl: error reading standard input: %s\n", e ? std::strerror(e) : "unknown error");
+    std::fputs("knurl: error reading standard input: ", stderr);
+    std::fputs(e ? std::strerror(e) : "unknown error", stderr);
+    std::putc('\n', stderr);
     return true;
 }
 
@@ -54,14 +60,11 @@ int knurl()
     // 1. The screen, the title and the three questions.
     scrinit();
     std::puts("WORKPIECE DIAMETER FOR PERFECT KNURLING\n");
-    tio::vin("Diameter of knurl wheel", &dknurl, "lf", 0.625, "in");
-    if (unread())
+    if (unread(tio::vin("Diameter of knurl wheel", &dknurl, "lf", 0.625, "in")))
         return 1;
-    tio::vin("Number of teeth on knurl wheel", &nteeth, "d", 40.0, "");
-    if (unread())
+    if (unread(tio::vin("Number of teeth on knurl wheel", &nteeth, "d", 40.0, "")))
         return 1;
-    tio::vin("Nominal diameter of workpiece", &dnom, "lf", 0.87, "in");
-    if (unread())
+    if (unread(tio::vin("Nominal diameter of workpiece", &dnom, "lf", 0.87, "in")))
         return 1;
 
     // 2. Tooth spacing.
@@ -76,7 +79,11 @@ int knurl()
         return st;
     if (!crests(q, &ncrest)) {
         std::fflush(stdout);
-        std::fprintf(stderr, "\nknurl: too many crests to count: the workpiece holds about %.3g tooth spacings\n", q);
+        char about[32]; // 32: a double to 3 figures
+        std::snprintf(about, sizeof about, "%.3g", q);
+        std::fputs("\nknurl: too many crests to count: the workpiece holds about ", stderr);
+        std::fputs(about, stderr);
+        std::fputs(" tooth spacings\n", stderr);
         return 1;
     }
     std::printf("Integer number of crests to make on workpiece = %" PRId64 "\n", ncrest);

@@ -13,9 +13,11 @@ int closeout(int status)
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return status;
     int e = errno;
-    if (e)
-        std::fprintf(stderr, "knurl: write error: %s\n", std::strerror(e));
-    else
+    if (e) {
+        std::fputs("knurl: write error: ", stderr);
+        std::fputs(std::strerror(e), stderr);
+        std::putc('\n', stderr);
+    } else
         std::fputs("knurl: write error\n", stderr);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "calc/calc.h"
 #include "plan/planx.h"
 
 namespace planner {
@@ -17,25 +18,68 @@ void track(answer* out, key k, std::int64_t n, double p, double d)
 
 } // namespace
 
+bool halfcap(refusal* r, const char* text, const tolerance& t, double p, unit ru)
+{
+    // Half a spacing off is the worst a blank can be: a tolerance of that passes every blank.
+    double half = rule(p, 1, 2 * calc::PI, 1);
+    if (t.frac || t.v < half)
+        return true;
+    fail(r, err::halftol, "--tol", text);
+    r->len = half, r->u = ru;
+    return false;
+}
+
+void tolline(answer* out, const tolerance& t, double p)
+{
+    line& tl = add(out, key::tolerance);
+    tl.d = tollen(t, p), tl.frac = t.frac, tl.value = t.v * 100, tl.from = t.from;
+}
+
+void pastnote(answer* out, bool ansi, double d)
+{
+    // The standard's tolerances are for work up to 1 in.
+    if (!ansi || !(convert(d, out->ru, unit::inch) > 1))
+        return;
+    line& l = add(out, key::note);
+    l.from = "past_standard", l.d = d;
+}
+
+void depth(const args& a, const pitch& p, answer* out)
+{
+    // The knurl makers' rule of thumb: 35% of the pitch normal to the teeth;
+    // 40% for a male diamond, 25% for a female one.
+    line& l = add(out, key::depth);
+    bool male = a.diamond && a.diamond[0] == 'm', female = a.diamond && a.diamond[0] == 'f';
+    l.value = male ? 40 : female ? 25 : 35;
+    l.v = male ? verdict::male : female ? verdict::female : verdict::no;
+    l.round = p.diagonal;
+    l.d = p.pn * l.value / 100;
+}
+
 // Turn to = 0.8594 in, 55 crests, -0.0106 in
 // Tooth spacing = 0.0491 in
 // Crests on the blank = 55.68
 // Next smaller = 0.8594 in, 55 crests, -0.0106 in
 // Next larger = 0.8750 in, 56 crests, +0.0050 in
-// Swivel for 55 crests = 12.34 deg        (with --swivel, for either count)
+// Or swivel for 55 crests = 12.34 deg, on the blank as it is   (with --swivel, for either count)
 // Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing
-// Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default
+// Tooth depth = about 0.0172 in, 35% of the circular pitch
+// Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default
+// Note = ...                                                   (for a size no knurl works with)
 void blank(const args& a, unit bare, answer* out)
 {
     // 1. The wheel, the blank, the tolerance.
-    double p, p0, d;
+    pitch pt;
+    double d;
     tolerance t;
     fit f;
     wheel w;
     refusal* r = &out->no;
-    if (!pitchof(r, a, bare, out->ru, &p, &p0, &w) || !len(r, "DIAMETER", a.diameter, bare, out->ru, &d) ||
-        !tolof(r, a.tol, bare, out->ru, deftol(w.w, w.x, out->ru), &t) || !fitof(r, "DIAMETER", a.diameter, d, p, &f))
+    if (!pitchof(r, a, bare, out->ru, &pt, &w) || !len(r, "DIAMETER", a.diameter, bare, out->ru, &d) ||
+        !tolof(r, a.tol, bare, out->ru, deftol(w.w, w.x, out->ru), &t) || !halfcap(r, a.tol, t, pt.p, out->ru) ||
+        !fitof(r, "DIAMETER", a.diameter, d, pt.p, &f))
         return;
+    const double p = pt.p;
     bool tracks = f.whole || within(t, f);
 
     // 2. The one diameter to turn to: the blank as it is when it tracks, else
@@ -46,7 +90,8 @@ void blank(const args& a, unit bare, answer* out)
     } else
         track(out, key::turn_to, f.k, p, d);
 
-    // 3. What the blank holds, and its neighbours.
+    // 3. What the blank holds, and its neighbours; with a swivel, the angles
+    //    that make the blank as it is hold either count instead.
     std::int64_t smaller = f.whole ? f.k - 1 : f.k;
     add(out, key::spacing).d = p;
     add(out, key::crests).q = f.q;
@@ -54,17 +99,23 @@ void blank(const args& a, unit bare, answer* out)
     track(out, key::next_larger, f.k + 1, p, d);
     if (a.swivel)
         for (std::int64_t k : {smaller, f.k + 1})
-            if (double deg; swivelof(k, d, p0, &deg)) {
+            if (double deg; swivelof(k, d, pt.p0, &deg)) {
                 line& l = add(out, key::swivel);
                 l.n = k, l.value = deg;
             }
 
-    // 4. Whether it tracks, and to what tolerance.
+    // 4. Whether it tracks, and to what tolerance; how deep the teeth go.
     line& l = add(out, key::tracks);
     l.v = f.whole ? verdict::exactly : tracks ? verdict::yes : verdict::no;
     l.n = f.whole ? f.k : f.near, l.off = f.off, l.q = f.spacings;
-    line& tl = add(out, key::tolerance);
-    tl.d = tollen(t, p), tl.frac = t.frac, tl.value = t.v * 100, tl.from = t.from;
+    l.frac = t.frac, l.value = t.v;
+    depth(a, pt, out);
+    tolline(out, t, p);
+
+    // 5. Where the standard stops, and what looks like a slip of the unit.
+    pastnote(out, t.ansi, d);
+    notes(a, bare, pt, out);
+    fewnote(a, a.diameter, bare, f.q, out);
 }
 
 } // namespace planner

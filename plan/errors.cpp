@@ -10,7 +10,7 @@ namespace {
 
 // Every fault's stable name, the words that name it when no option does, and
 // why it was refused. In the words "#" stands for the refusal's count, "~"
-// for its tooth spacings and "@" for the question it names.
+// for its tooth spacings, "@" for the question it names and "&" for its length.
 const struct {
     const char* code;
     const char* lead;
@@ -33,23 +33,23 @@ const struct {
     {"not_whole", nullptr, "must be a whole number from 1 to #"},
     {"degrees_plain", nullptr, "takes degrees as a plain number"},
     {"angle_range", nullptr, "must be from 0 to below 90 degrees"},
-    {"percentage_range", nullptr, "must be a percentage above 0 and at most 50"},
-    {"two_pitches", "two pitches", "give exactly one of --wheel and --teeth, --tpi, --dp, --pitch"},
+    {"percentage_range", nullptr, "must be a percentage above 0 and below 50"},
+    {"two_pitches", "two pitches", "give one of --wheel and --teeth, --tpi, --dp, --pitch"},
     {"no_pitch", "no pitch", "give --wheel and --teeth, --tpi, --dp or --pitch"},
     {"needs_other", nullptr, "needs the other of --wheel and --teeth"},
     {"spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in"},
-    {"spacing_too_fine", "the tooth spacing", "comes out at more than 1,000,000 to the inch"},
-    {"too_many_crests", nullptr, "holds about ~ tooth spacings, more than knurl counts (10,000,000)"},
+    {"spacing_too_fine", "the tooth spacing", "comes out finer than 1,000,000 per inch (TPI or DP)"},
+    {"too_many_crests", nullptr, "holds about ~ crests, more than 10,000,000"},
     {"growth_too_large", nullptr, "is not less than DIAMETER"},
     {"not_min_max", nullptr, "is not MIN:MAX"},
     {"mixed_units", nullptr, "MIN and MAX are in different units"},
     {"min_over_max", nullptr, "MIN is more than MAX"},
     {"range_too_long", nullptr, "would list # diameters, more than 10000"},
     {"no_use", nullptr, "has no use with @"},
-    {"no_use_range", nullptr, "has no use with --range, which lists its own diameters"},
-    {"needs_identify", nullptr, "needs --identify"},
+    {"no_use_range", nullptr, "has no use with @, which lists its own diameters"},
+    {"needs_question", nullptr, "needs @"},
     {"allow_wheel_only", nullptr, "applies to --wheel only"},
-    {"helix_and_swivel", "--helix and --swivel", "a wheel set at an angle is a straight wheel: choose one"},
+    {"helix_and_swivel", "--helix and --swivel", "knurl plans swivels for straight wheels only"},
     {"over_needs_spacing", nullptr, "needs --spacing"},
     {"identify_one_way", "--identify", "give exactly one of --wheel and --teeth, --crests, --spacing"},
     {"crests_need_diameter", nullptr, "needs the DIAMETER it was counted on"},
@@ -60,10 +60,16 @@ const struct {
     {"needs_value", "option", "needs a value"},
     {"takes_no_value", nullptr, "takes no value"},
     {"unknown_option", "unknown option", ""},
-    {"wheel_twice", "WHEEL TEETH DIAMETER", "the wheel is given twice, there and by --wheel or --teeth"},
+    {"wheel_twice", "WHEEL TEETH DIAMETER", "the wheel is also given by --wheel or --teeth"},
     {"wrong_operands", "wrong number of arguments", "give DIAMETER, or WHEEL TEETH DIAMETER"},
+    {"half_a_spacing", nullptr, "is half a tooth spacing or more (& here)"},
+    {"percentage_too_small", nullptr, "is too small to show: give at least 0.000001%"},
+    {"not_a_finish", nullptr, "is not a length, or +A/-B with lengths"},
+    {"not_a_diamond", nullptr, "must be male or female"},
+    {"diamond_needs_helix", nullptr, "needs --helix: diamonds are rolled by diagonal wheels"},
+    {"chart_too_long", nullptr, "would chart # sizes, more than 10000"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::operands) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::chartlong) + 1, "a row for every code");
 static_assert(longest == 10000, "the words of range_too_long give the longest range");
 
 // Appends text to s (cap bytes) at *n, as far as it fits.
@@ -82,54 +88,71 @@ const char* codename(err e) { return faults[static_cast<std::size_t>(e)].code; }
 
 bool fail(refusal* r, err code, const char* what, const char* given)
 {
-    *r = {code, what, given, 0, 0, nullptr};
+    *r = {code, what, given, 0, 0, nullptr, 0, unit::inch};
     return false;
 }
 
 void message(const refusal& r, char* s, std::size_t cap)
 {
-    // 1. What it is about, and the text given: at most 40 characters, a byte
-    //    that would not print as itself (a control, an escape, a byte of
-    //    UTF-8) as "?", so that no argument can drive the terminal.
-    std::size_t n = 0;
+    // 1. Why, its marks filled in.
     const auto& f = faults[static_cast<std::size_t>(r.code)];
-    s[0] = '\0';
-    put(s, cap, &n, "knurl: ");
-    put(s, cap, &n, f.lead ? f.lead : r.what ? r.what : "");
-    if (r.given) {
-        char q[48]; // 48: " '", 40 characters, "..." and "'"
-        std::size_t k = 0;
-        q[k++] = ' ', q[k++] = '\'';
-        std::size_t i = 0;
-        for (; i < 40 && r.given[i]; ++i) {
-            auto ch = static_cast<unsigned char>(r.given[i]);
-            q[k++] = ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '?';
-        }
-        if (r.given[i])
-            std::memcpy(q + k, "...", 3), k += 3;
-        q[k++] = '\'';
-        q[k] = '\0';
-        put(s, cap, &n, q);
-    }
-
-    // 2. Why, its marks filled in.
-    if (!*f.why)
-        return;
-    put(s, cap, &n, ": ");
+    char because[160]; // 160: the longest words, and figures of up to 32 characters
+    std::size_t wn = 0;
+    because[0] = '\0';
     for (const char* w = f.why; *w; ++w) {
-        char fig[32]; // 32: a 64-bit count, or a quotient to 3 figures
+        char fig[32]; // 32: a 64-bit count, a length, or a quotient to 3 figures
         if (*w == '#')
             std::snprintf(fig, sizeof fig, "%" PRId64, r.n);
         else if (*w == '~' && r.q < 1e12)
             std::snprintf(fig, sizeof fig, "%.0f", r.q); // whole figures while short: 10000004, not 1e+07
         else if (*w == '~')
             std::snprintf(fig, sizeof fig, "%.3g", r.q);
+        else if (*w == '&' && r.u == unit::mm)
+            std::snprintf(fig, sizeof fig, "%.3f mm", r.len);
+        else if (*w == '&')
+            std::snprintf(fig, sizeof fig, "%.4f in", r.len);
         else if (*w == '@') {
-            put(s, cap, &n, r.with ? r.with : "");
+            put(because, sizeof because, &wn, r.with ? r.with : "");
             continue;
         } else
             fig[0] = *w, fig[1] = '\0';
-        put(s, cap, &n, fig);
+        put(because, sizeof because, &wn, fig);
+    }
+
+    // 2. What it is about, and the text given, cut so that the line fits 80
+    //    columns (40 characters at most); a byte that would not print as
+    //    itself (a control, an escape, a byte of UTF-8) as "?", so that no
+    //    argument can drive the terminal.
+    std::size_t n = 0;
+    const char* what = f.lead ? f.lead : r.what ? r.what : "";
+    s[0] = '\0';
+    put(s, cap, &n, "knurl: ");
+    put(s, cap, &n, what);
+    if (r.given) {
+        std::size_t used = 7 + std::strlen(what) + 3 + (wn ? 2 + wn : 0);
+        std::size_t avail = used < 80 ? 80 - used : 0, len = 0;
+        while (len < 41 && r.given[len])
+            ++len;
+        bool cut = len > 40 || len > avail;
+        std::size_t keep = !cut ? len : avail < 43 ? (avail > 11 ? avail - 3 : 8) : 40;
+        if (keep > len)
+            keep = len;
+        char q[48]; // 48: " '", 40 characters, "..." and "'"
+        std::size_t k = 0;
+        q[k++] = ' ', q[k++] = '\'';
+        for (std::size_t i = 0; i < keep; ++i) {
+            auto ch = static_cast<unsigned char>(r.given[i]);
+            q[k++] = ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '?';
+        }
+        if (keep < len)
+            std::memcpy(q + k, "...", 3), k += 3;
+        q[k++] = '\'';
+        q[k] = '\0';
+        put(s, cap, &n, q);
+    }
+    if (wn) {
+        put(s, cap, &n, ": ");
+        put(s, cap, &n, because);
     }
 }
 

@@ -17,9 +17,12 @@ bool fitof(refusal* r, const char* what, const char* text, double d, double p, f
         return false;
     }
     bool whole = k == ceilof(q);
-    // The nearer whole count; at a tie the larger, as rounding half up gives.
+    // The nearer whole count; at a tie the larger, as rounding half up gives,
+    // and a tie is one within the window a whole count has: the quotient of a
+    // blank half-way between two counts seldom comes out at exactly .5.
     auto kd = static_cast<double>(k);
-    *f = toward({q, k, whole, k, 0, 0}, whole || (k >= 1 && q - kd < kd + 1 - q) ? k : k + 1, d, p);
+    bool tie = std::fabs(q - (kd + 0.5)) <= 1e-9 * std::fabs(q);
+    *f = toward({q, k, whole, k, 0, 0, d}, whole || (k >= 1 && !tie && q - kd < kd + 1 - q) ? k : k + 1, d, p);
     return true;
 }
 
@@ -54,6 +57,9 @@ bool swivelof(std::int64_t k, double d, double p0, double* deg)
     unsigned fe;
     double q = calc::quotient(d, p0, &fe); // the blank's quotient was counted already: finite
     double c = rule(static_cast<double>(k), 1, q, 1);
+    // The count the straight wheel rolls already: no angle, whatever the last bit says.
+    if (c > 1 && c <= 1 + 1e-9)
+        c = 1;
     if (!(c > 0 && c <= 1))
         return false;
     *deg = std::acos(c) * 180 / std::numbers::pi;

@@ -1,78 +1,122 @@
+#include <cmath>
+#include <initializer_list>
+
 #include "plan/planx.h"
 
 namespace planner {
 
 namespace {
 
-// "Blank below = 0.6172 in, 79 crests, -0.0048 in" and, under it,
-// "Finished below = 0.6202 in, -0.0048 in": the blank of k crests, and the
-// size the growth g raises it to against the finished diameter d.
-void candidate(answer* out, key blank, key finished, std::int64_t k, double p, double b, double g, double d)
+// A candidate blank: its whole count, its diameter, and what it finishes at.
+struct cand {
+    std::int64_t k;
+    double b, f;
+    bool ok; // the finished size lies within the finished tolerance
+};
+
+// The blank of c, and under it the size the growth raises it to, against the
+// blank aimed at (b) and the finished diameter (d).
+void show(answer* out, key blank, key finished, const cand& c, double b, double d)
 {
     line& l = add(out, blank);
-    l.n = k;
-    if (k < 1)
+    l.n = c.k;
+    if (c.k < 1)
         return;
-    l.d = diamof(k, p), l.diff = l.d - b;
+    l.d = c.b, l.diff = c.b - b;
     line& f = add(out, finished);
-    f.finished = l.d + g, f.diff = f.finished - d;
+    f.finished = c.f, f.diff = c.f - d;
 }
 
 } // namespace
 
-// Turn to = 0.6172 in, 79 crests, finished 0.6202 in
-// Tooth spacing = 0.0245 in
-// Before growth = 0.6220 in, 79.62 crests
-// Blank below = 0.6172 in, 79 crests, -0.0048 in
-// Finished below = 0.6202 in, -0.0048 in
-// Blank above = 0.6250 in, 80 crests, +0.0030 in
-// Finished above = 0.6280 in, +0.0030 in
-// Within tolerance = neither blank
-// Tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP
+// Turn to = 0.5000 in, 48 crests, finished 0.5040 in
+// Tooth spacing = 0.0327 in
+// Before growth = 0.5000 in, 48.00 crests
+// Blank = 0.5000 in, 48 crests, +0.0000 in             (or Blank below and Blank above,
+// Finished = 0.5040 in, +0.0000 in                      each with its Finished line)
+// Within finished tolerance = the blank
+// Tooth depth = about 0.0115 in, 35% of the circular pitch
+// Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP
+// Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP
 void growth(const args& a, unit bare, answer* out)
 {
-    // 1. The wheel, the finished size, the growth, the tolerance on the finished size.
-    double p, p0, d, g;
+    // 1. The wheel, the finished size F, the growth G, and both tolerances.
+    pitch pt;
+    double d, g;
     tolerance t;
+    finish fin;
     wheel w;
     refusal* r = &out->no;
     const unit ru = out->ru;
-    if (!pitchof(r, a, bare, ru, &p, &p0, &w) || !len(r, "DIAMETER", a.diameter, bare, ru, &d) ||
-        !len(r, "--growth", a.growth, bare, ru, &g) || !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t))
+    if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, "DIAMETER", a.diameter, bare, ru, &d) ||
+        !len(r, "--growth", a.growth, bare, ru, &g) || !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
+        !halfcap(r, a.tol, t, pt.p, ru) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin))
         return;
     if (!(g < d)) {
         fail(r, err::growth, "--growth", a.growth);
         return;
     }
+    const double p = pt.p;
 
-    // 2. The blank before growth, and the tracking blanks either side of it. A
-    //    finished size is off by what its blank is off, so one tolerance serves both.
+    // 2. The blank aimed at, F - G, and the candidates: the exact diameter of
+    //    the count it holds within the blank tolerance, else of the counts
+    //    just below and just above it; never the edge of a tolerance band.
     double b = d - g;
     fit f;
     if (!fitof(r, "--growth", a.growth, b, p, &f))
         return;
-    std::int64_t below = f.whole ? f.k - 1 : f.k, above = f.k + 1;
-    bool inb = below >= 1 && within(t, toward(f, below, b, p)), ina = within(t, toward(f, above, b, p));
-
-    // 3. The one to turn: the blank itself when it tracks, else the one below.
-    bool tracks = f.whole || within(t, f);
-    std::int64_t k = tracks ? f.near : below;
-    line& turn = add(out, key::turn_to);
-    turn.n = k;
-    if (k >= 1) {
-        turn.d = tracks && !f.whole ? b : diamof(k, p);
-        turn.finished = turn.d + g;
+    bool one = f.whole || within(t, f);
+    cand cs[2] = {};
+    int n = 0;
+    for (std::int64_t k : {one ? f.near : f.k, one ? std::int64_t{0} : f.k + 1}) {
+        if (k == 0 && one)
+            break;
+        cand& c = cs[n++];
+        c.k = k;
+        c.b = k >= 1 ? diamof(k, p) : 0;
+        c.f = c.b + g;
+        c.ok = k >= 1 && fin.from && atmost(-fin.minus, c.f - d, d) && atmost(c.f - d, fin.plus, d);
     }
 
-    // 4. Both blanks, what they finish at, and which finish within the tolerance.
+    // 3. Turn to the candidate that finishes within the finished tolerance,
+    //    nearest to F; when none does, or none is set, the nearest.
+    int best = -1;
+    for (int pass = 0; pass < 2 && best < 0; ++pass)
+        for (int i = 0; i < n; ++i)
+            if (cs[i].k >= 1 && (pass || cs[i].ok) && (best < 0 || std::fabs(cs[i].f - d) < std::fabs(cs[best].f - d)))
+                best = i;
+    line& turn = add(out, key::turn_to);
+    if (best >= 0) {
+        turn.n = cs[best].k, turn.d = cs[best].b, turn.finished = cs[best].f;
+        turn.past = fin.from && !cs[best].ok;
+    }
+
+    // 4. The candidates, what they finish at, and which finish within tolerance.
     add(out, key::spacing).d = p;
     line& before = add(out, key::before_growth);
     before.d = b, before.q = f.q;
-    candidate(out, key::blank_below, key::finished_below, below, p, b, g, d);
-    candidate(out, key::blank_above, key::finished_above, above, p, b, g, d);
-    add(out, key::within).v = inb && ina ? verdict::both : inb ? verdict::below : ina ? verdict::above : verdict::neither;
-    line& tl = add(out, key::tolerance);
-    tl.d = tollen(t, p), tl.frac = t.frac, tl.value = t.v * 100, tl.from = t.from;
+    if (one)
+        show(out, key::blank_only, key::finished_only, cs[0], b, d);
+    else {
+        show(out, key::blank_below, key::finished_below, cs[0], b, d);
+        show(out, key::blank_above, key::finished_above, cs[1], b, d);
+    }
+    if (fin.from) {
+        bool lo = cs[0].ok, hi = n > 1 && cs[1].ok;
+        line& wl = add(out, key::within);
+        wl.v = one ? (lo ? verdict::one : verdict::neither)
+                   : lo && hi ? verdict::both : lo ? verdict::below : hi ? verdict::above : verdict::neither;
+        wl.round = one;
+    }
+    depth(a, pt, out);
+    tolline(out, t, p);
+    line& fl = add(out, key::finished_tolerance);
+    fl.d = fin.plus, fl.diff = fin.minus, fl.from = fin.from;
+
+    // 5. Where the standard stops, and what looks like a slip of the unit.
+    pastnote(out, t.ansi || fin.ansi, d);
+    notes(a, bare, pt, out);
+    fewnote(a, a.diameter, bare, f.q, out);
 }
 
 } // namespace planner

@@ -15,15 +15,17 @@ namespace planner {
 void identify(const args& a, unit bare, answer* out)
 {
     // 1. The measured spacing round the work, in the results' unit.
-    double p, p0, c = 1;
+    double p, c = 1;
     refusal* r = &out->no;
     const unit ru = out->ru;
     if (a.helix && !angle(r, "--helix", a.helix, &c))
         return;
     if (a.wheel || a.teeth) {
         wheel w;
-        if (!pitchof(r, a, bare, ru, &p, &p0, &w))
+        pitch pt;
+        if (!pitchof(r, a, bare, ru, &pt, &w))
             return;
+        p = pt.p;
     } else if (a.crests) {
         // Crests rolled on a blank are counted round the work.
         double d;
@@ -75,6 +77,15 @@ void identify(const args& a, unit bare, answer* out)
     for (int j = 0; j < n; ++j) {
         line& l = add(out, labels[j]);
         l.w = &catalogue[best[j]], l.value = pct[best[j]];
+    }
+
+    // 4. Two wheels this close are told apart by counting the teeth, not by measuring.
+    if (n >= 2) {
+        double apart = std::fabs(pct[best[0]] - pct[best[1]]);
+        if (apart < 3) {
+            line& l = add(out, key::note);
+            l.from = "close_wheels", l.w = &catalogue[best[0]], l.w2 = &catalogue[best[1]], l.value = apart;
+        }
     }
 }
 

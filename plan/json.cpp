@@ -116,8 +116,10 @@ void fields(const answer& a, const line& l)
     switch (l.k) {
     case key::turn_to:
         track(l, u, a.ask != question::growth);
-        if (a.ask == question::growth && l.n >= 1)
+        if (a.ask == question::growth && l.n >= 1) {
             len("finished", l.finished, u);
+            std::fputs(l.past ? ",\"misses\":true" : ",\"misses\":false", stdout);
+        }
         break;
     case key::spacing:
         len("spacing", l.d, u);
@@ -190,6 +192,70 @@ void fields(const answer& a, const line& l)
         wheelof(*l.w);
         num("percent", l.value);
         break;
+    case key::depth:
+        len("depth", l.d, u);
+        num("percent", l.value);
+        name("pitch");
+        str(l.round ? "normal" : "circular");
+        if (l.v == verdict::male || l.v == verdict::female) {
+            name("diamond");
+            str(verdicts[static_cast<int>(l.v)]);
+        }
+        break;
+    case key::finished_tolerance:
+        if (!l.from) {
+            std::fputs(",\"plus\":null,\"minus\":null,\"from\":null", stdout);
+            break;
+        }
+        len("plus", l.d, u);
+        len("minus", l.diff, u);
+        name("from");
+        str(l.from);
+        break;
+    case key::note:
+        name("code");
+        str(l.from);
+        if (l.w2) {
+            std::fputs(",\"wheels\":[", stdout);
+            str(l.w->name);
+            std::putchar(',');
+            str(l.w2->name);
+            std::putchar(']');
+            num("percent", l.value);
+            break;
+        }
+        name("suggest");
+        if (l.text) {
+            std::putchar('"');
+            esc(l.text, l.tn);
+            std::fputs(l.tu, stdout);
+            std::putchar('"');
+        } else
+            std::fputs("null", stdout);
+        break;
+    case key::chart_row:
+        len("size", l.value, u);
+        name("fraction");
+        if (l.den) {
+            char f[48]; // 48: two 64-bit counts and a slash
+            std::snprintf(f, sizeof f, "%" PRId64 "/%" PRId64, l.num, l.den);
+            str(f);
+        } else
+            std::fputs("null", stdout);
+        name("verdict");
+        str(verdicts[static_cast<int>(l.v)]);
+        if (l.n >= 1) {
+            len("diameter", l.d, u);
+            count("crests", l.n);
+        } else
+            std::fputs(",\"diameter\":null,\"crests\":null", stdout);
+        break;
+    case key::blank_only: track(l, u, true); break;
+    case key::finished_only:
+        len("finished", l.finished, u);
+        len("difference", l.diff, u);
+        break;
+    case key::left_out: wheelof(*l.w); break;
     }
 }
 
@@ -244,10 +310,11 @@ void showjson(const answer& a)
         }
         // The value as one word: the number as typed, its unit, and a range's second end.
         std::putchar('"');
+        std::fputs(c.pre, stdout);
         esc(c.s[0], c.n[0]);
         std::fputs(c.u[0], stdout);
         if (c.s[1]) {
-            std::putchar(':');
+            std::fputs(c.sep, stdout);
             esc(c.s[1], c.n[1]);
             std::fputs(c.u[1], stdout);
         }
@@ -277,7 +344,8 @@ void showjson(const answer& a)
 // ]}
 void showoptions()
 {
-    static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag"};
+    static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word"};
+    static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::word) + 1, "a name for every kind");
     std::printf("{\"schema\":%d,\"options\":[", schema);
     for (std::size_t i = 0; i < noptions; ++i) {
         const optdef& o = options[i];
@@ -288,7 +356,7 @@ void showoptions()
         name("kind");
         str(kinds[static_cast<int>(o.k)]);
         std::fputs(",\"questions\":[", stdout);
-        for (unsigned q = 0, first = 1; q < 5; ++q)
+        for (unsigned q = 0, first = 1; q < sizeof questions / sizeof questions[0]; ++q)
             if (o.in >> q & 1U) {
                 if (!first)
                     std::putchar(',');

@@ -7,8 +7,10 @@ namespace planner {
 
 void units(const args& a, const char* lo, const char* hi, const char* first, unit* bare, unit* ru)
 {
-    // A tolerance in percent is no length, and a bad text is refused where it is read.
-    const char* lengths[] = {a.wheel, a.pitch, a.allow, a.growth, a.tol, a.which, a.spacing, a.diameter, lo, hi};
+    // The lengths that say what the job is: the wheel's pitch and the work.
+    // A unit written on a tolerance, the growth, the allowance or the step
+    // is that option's alone; a bad text is refused where it is read.
+    const char* lengths[] = {a.wheel, a.pitch, a.which, a.spacing, a.diameter, lo, hi};
     bool in = false, metric = false;
     unit written = unit::none;
     for (const char* t : lengths) {

@@ -13,7 +13,7 @@ double rule(double x, double y, double n, double c)
     return calc::tpitch(x, y, n, c, &fe);
 }
 
-bool pitchof(refusal* r, const args& a, unit bare, unit ru, double* p, double* p0, wheel* w)
+bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
 {
     // 1. Exactly one way.
     int ways = (a.wheel || a.teeth) + !!a.tpi + !!a.dp + !!a.pitch;
@@ -30,8 +30,11 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, double* p, double* p
     const double in1 = ru == unit::mm ? mmperin : 1; // an inch in the results' unit
     *w = {bywheel, 0, 0, nullptr};
 
-    // 3. The straight wheel's pitch as x * y / n / c, in the results' unit.
+    // 3. The straight wheel's pitch as x * y / n / c, in the results' unit;
+    //    normal to the teeth a DP or a wheel's own pitch is that times the
+    //    helix's cosine, and a TPI or a metric pitch is the figure given.
     double x, y = 1, n = 1, c = 1;
+    bool round = true;
     if (a.wheel || a.teeth) {
         // Round the work already, whatever its helix: pi*D/N.
         if (!a.wheel || !a.teeth)
@@ -45,7 +48,7 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, double* p, double* p
     } else if (a.tpi) {
         if (!num(r, "--tpi", a.tpi, &n))
             return false;
-        x = in1, c = helix;
+        x = in1, c = helix, round = false;
     } else if (a.dp) {
         // Round the work, whatever its helix: pi/P in.
         if (!num(r, "--dp", a.dp, &n))
@@ -57,14 +60,17 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, double* p, double* p
     } else {
         if (!len(r, "--pitch", a.pitch, bare, ru, &x))
             return false;
-        c = helix;
+        c = helix, round = false;
     }
 
     // 4. Round the work: over the swivel's cosine too, in the same one rounding.
-    *p = rule(x, y, n, c * swivel);
-    *p0 = a.swivel ? rule(x, y, n, c) : *p;
+    p->p = rule(x, y, n, c * swivel);
+    p->p0 = a.swivel ? rule(x, y, n, c) : p->p;
+    p->pn = round ? rule(x, y, n, 1) * helix : rule(x, y, n, 1);
+    p->cos = helix;
+    p->diagonal = a.helix && helix < 1;
     // The same limit in either unit: a spacing of at most 1,000,000 in.
-    if (!(*p <= most * in1))
+    if (!(p->p <= most * in1))
         return fail(r, err::coarse, nullptr);
     return true;
 }

@@ -33,7 +33,7 @@ void canonical(const args& a, unit bare, answer* out)
     out->nargs = 0;
     auto put = [&](std::size_t opt) -> canon& {
         canon& c = out->argv[out->nargs++];
-        c = {opt, {nullptr, nullptr}, {0, 0}, {"", ""}};
+        c = {opt, {nullptr, nullptr}, {0, 0}, {"", ""}, "", ":"};
         return c;
     };
     for (std::size_t i = 0; i < noptions; ++i) {
@@ -42,9 +42,21 @@ void canonical(const args& a, unit bare, answer* out)
             const char* text = a.*o.slot;
             canon& c = put(i);
             c.s[0] = text, c.n[0] = std::strlen(text);
-            if (o.k == kind::length || o.k == kind::tol)
+            const char* slash = o.k == kind::finish && text[0] == '+' ? minus(text) : nullptr;
+            if (o.k == kind::length || o.k == kind::tol || (o.k == kind::finish && !slash))
                 c.u[0] = unitof(text, bare, &c.n[0]);
-            else if (o.k == kind::range) {
+            else if (slash) {
+                // "+A/-B": each side as read, with its unit.
+                char plus[256]; // 256: as finof holds it
+                auto k = static_cast<std::size_t>(slash - text - 1);
+                for (std::size_t j = 0; j < k && j + 1 < sizeof plus; ++j)
+                    plus[j] = text[1 + j];
+                plus[k < sizeof plus ? k : sizeof plus - 1] = '\0';
+                c.pre = "+", c.sep = "/-";
+                c.s[0] = text + 1, c.s[1] = slash + 2;
+                c.u[0] = unitof(plus, bare, &c.n[0]);
+                c.u[1] = unitof(slash + 2, bare, &c.n[1]);
+            } else if (o.k == kind::range) {
                 const char* colon = std::strchr(text, ':');
                 c.s[1] = colon + 1;
                 // The two ends as read: each number, and the unit it took.
@@ -103,21 +115,22 @@ int plan(int argc, char** argv)
     if (!modeof(a, &out.ask, &out.no))
         return refused();
 
-    // 2. A range's two ends.
+    // 2. A range's or a chart's two ends.
     char lo[256], hi[256]; // 256: far beyond any number a person types; longer is refused
-    bool ranged = out.ask == question::range;
+    bool ranged = out.ask == question::range || out.ask == question::chart;
     if (ranged) {
-        const char* colon = std::strchr(a.range, ':');
-        std::size_t n = colon ? static_cast<std::size_t>(colon - a.range) : 0;
+        const char* both = out.ask == question::range ? a.range : a.chart;
+        const char* colon = std::strchr(both, ':');
+        std::size_t n = colon ? static_cast<std::size_t>(colon - both) : 0;
         std::size_t k = colon ? std::strlen(colon + 1) : 0;
         if (!colon || std::strchr(colon + 1, ':') || n >= sizeof lo || k >= sizeof hi) {
-            fail(&out.no, err::notrange, "--range", a.range);
+            fail(&out.no, err::notrange, out.ask == question::range ? "--range" : "--chart", both);
             return refused();
         }
         for (std::size_t i = 0; i <= k; ++i)
             hi[i] = colon[1 + i];
         for (std::size_t i = 0; i < n; ++i)
-            lo[i] = a.range[i];
+            lo[i] = both[i];
         lo[n] = '\0';
     }
 
@@ -132,6 +145,7 @@ int plan(int argc, char** argv)
     case question::identify: identify(a, bare, &out); break;
     case question::which: which(a, bare, &out); break;
     case question::range: range(a, bare, lo, hi, &out); break;
+    case question::chart: chart(a, bare, lo, hi, &out); break;
     case question::growth: growth(a, bare, &out); break;
     default: blank(a, bare, &out); break;
     }

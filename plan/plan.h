@@ -26,6 +26,8 @@ enum class err : std::uint8_t {
     nouse, nouseown, needsid, allow, helixswivel, over, oneway, crestsdia, diaafter, nodia,
     // The command line itself.
     twice, oneunit, needsval, takesnone, unknown, wheeltwice, operands,
+    // Tolerances, the diamond, the chart.
+    halftol, tinypct, badfinish, diamond, diamondhelix, chartlong,
 };
 
 // The words for a code, without the option and text it is about ("is not a

@@ -29,18 +29,19 @@ inline constexpr double mmperin = 25.4;
 // The option texts as given, each at most once; null when not given.
 struct args {
     const char *wheel, *teeth, *tpi, *dp, *pitch, *helix, *swivel, *allow;
-    const char *range, *growth, *tol, *which, *crests, *spacing, *over;
+    const char *range, *growth, *tol, *finish, *which, *crests, *spacing, *over, *chart, *step, *diamond;
     const char* diameter;
     bool identify, json;
     unit out; // --in or --mm
 };
 
 // The questions, in the order an option's uses are listed.
-enum class question : std::uint8_t { blank, growth, range, which, identify };
-inline constexpr const char* questions[] = {"blank", "growth", "range", "which", "identify"};
+enum class question : std::uint8_t { blank, growth, range, which, identify, chart };
+inline constexpr const char* questions[] = {"blank", "growth", "range", "which", "identify", "chart"};
+static_assert(sizeof questions / sizeof questions[0] == static_cast<std::size_t>(question::chart) + 1, "a name for every question");
 
 // What an option's text is, for the canonical vector and the page's form.
-enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag };
+enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag, finish, word };
 
 // The one list of options: getopt_long's table, where each text goes, the
 // questions each has a use in (one bit per question; the rest refuse it),
@@ -53,19 +54,24 @@ struct optdef {
     const char* meta; // the value's name in the help: "D"
     const char* hint; // values to offer, blank-separated: "64 96 128 160"
 };
-inline constexpr unsigned B = 1U << 0, G = 1U << 1, R = 1U << 2, W = 1U << 3, I = 1U << 4, all = B | G | R | W | I;
+inline constexpr unsigned B = 1U << 0, G = 1U << 1, R = 1U << 2, W = 1U << 3, I = 1U << 4, C = 1U << 5,
+                          all = B | G | R | W | I | C;
 inline constexpr optdef options[] = {
-    {"--wheel", &args::wheel, B | G | R | I, kind::length, "D", ""},
-    {"--teeth", &args::teeth, B | G | R | I, kind::count, "N", ""},
-    {"--tpi", &args::tpi, B | G | R, kind::number, "N", ""},
-    {"--dp", &args::dp, B | G | R, kind::number, "P", "64 96 128 160"},
-    {"--pitch", &args::pitch, B | G | R, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm"},
-    {"--helix", &args::helix, B | G | R | I, kind::angle, "DEG", "0 30"},
-    {"--swivel", &args::swivel, B | G | R, kind::angle, "DEG", "0 30"},
-    {"--allow", &args::allow, B | G | R | I, kind::length, "A", ""},
+    {"--wheel", &args::wheel, B | G | R | I | C, kind::length, "D", ""},
+    {"--teeth", &args::teeth, B | G | R | I | C, kind::count, "N", ""},
+    {"--tpi", &args::tpi, B | G | R | C, kind::number, "N", ""},
+    {"--dp", &args::dp, B | G | R | C, kind::number, "P", "64 96 128 160"},
+    {"--pitch", &args::pitch, B | G | R | C, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm"},
+    {"--helix", &args::helix, B | G | R | I | C, kind::angle, "DEG", "0 30"},
+    {"--swivel", &args::swivel, B | G | R | C, kind::angle, "DEG", "0 30"},
+    {"--diamond", &args::diamond, B | G, kind::word, "male|female", "male female"},
+    {"--allow", &args::allow, B | G | R | C, kind::length, "A", ""},
     {"--range", &args::range, R, kind::range, "MIN:MAX", ""},
     {"--growth", &args::growth, G, kind::length, "G", ""},
-    {"--tol", &args::tol, B | G | W, kind::tol, "T", "10%"},
+    {"--tol", &args::tol, B | G | W | C, kind::tol, "T", "10%"},
+    {"--finish", &args::finish, G, kind::finish, "T", ""},
+    {"--chart", &args::chart, C, kind::range, "MIN:MAX", ""},
+    {"--step", &args::step, C, kind::length, "S", "1/64 1/32 0.5mm 1mm"},
     {"--which", &args::which, W, kind::length, "DIAMETER", ""},
     {"--identify", nullptr, I, kind::flag, "", ""},
     {"--crests", &args::crests, I, kind::count, "N", ""},
@@ -106,6 +112,8 @@ struct refusal {
     std::int64_t n;   // a count: a limit, or how many a range would list
     double q;         // the tooth spacings a blank holds
     const char* with; // the question an option has no use with
+    double len;       // a length the words give, in unit u
+    unit u;
 };
 
 // Fills *r and returns false: the one way a step says it refused.
@@ -124,6 +132,16 @@ const char* codename(err e);
 // The ways a wheel's pitch is given; a catalogue row names one of the first three.
 enum way { bytpi, bydp, bymm, bywheel };
 
+// The wheel a line names, with its pitches: round the work (transverse), the
+// straight wheel's own before a swivel, and normal to the teeth, all in the
+// results' unit; its helix's cosine, and its marking for the default
+// tolerances (bywheel for any wheel set at an angle).
+struct pitch {
+    double p, p0, pn;
+    double cos;
+    bool diagonal;
+};
+
 // A wheel of the catalogue: its pitch as marked, and its helix in degrees.
 struct wheel {
     way w;
@@ -141,6 +159,15 @@ struct tolerance {
     bool frac;
     double v;
     const char* from; // "given", "ANSI B94.6 Class I for 96 DP", "by default"
+    bool ansi;        // from the standard, which covers work up to 1 in
+};
+
+// The finished (knurled) diameter's tolerance, +plus/-minus in the results'
+// unit, and where it came from; none set when from is null.
+struct finish {
+    double plus, minus;
+    const char* from; // "given", "ANSI B94.6 Class I for 96 DP"
+    bool ansi;        // from the standard, which covers work up to 1 in
 };
 
 // Where a blank d lies among the diameters that track for pitch p.
@@ -151,6 +178,7 @@ struct fit {
     std::int64_t near; // the nearest whole count, the larger at a tie
     double off;        // |d - the diameter of near crests|, a length
     double spacings;   // |q - near|, a fraction of a tooth spacing
+    double d;          // the blank
 };
 
 // ---------------------------------------------------------------------------
@@ -165,14 +193,14 @@ enum class key : std::uint8_t {
     next_smaller,   // d, n, diff; none when n < 1
     next_larger,    // d, n, diff
     swivel,         // n, value: degrees
-    tracks,         // v, n (the nearest count), off, q (fraction of a spacing)
-    tolerance,      // d: +/- on the diameter, value: percent when frac, from
+    tracks,         // v, n (the nearest count), off, q (fraction of a spacing); value: the tolerance, frac: of a spacing
+    tolerance,      // d: +/- on the diameter, value: percent when frac, from; past: the blank is over 1 in
     before_growth,  // d, q
     blank_below,    // d, n, diff; none when n < 1
     finished_below, // finished, diff
     blank_above,    // d, n, diff
     finished_above, // finished, diff
-    within,         // v
+    within,         // v: which candidates finish within the finished tolerance
     no_diameter,    // d: from, finished: to
     diameter,       // d, n: one diameter of a range
     wheels,         // d: the blank, n: how many track, of: of how many
@@ -184,22 +212,34 @@ enum class key : std::uint8_t {
     nearest,        // w, value: percent
     next,           // w, value
     then,           // w, value
+    depth,          // d, value: percent; round: of the normal pitch; v: yes for a male diamond, no for a female one
+    finished_tolerance, // d: plus, diff: minus, from; none set when from is null
+    note,           // from: the code; text, tn and tu: what was likely meant, when known
+    chart_row,      // value: the size, num/den: it as a fraction when it is one, v, d, n
+    blank_only,     // d, n, diff: the one blank growth aims at
+    finished_only,  // finished, diff
+    left_out,       // w: a wheel --which did not try, for --tol is half its spacing or more
 };
 inline constexpr const char* keys[] = {
     "turn_to", "spacing", "crests", "next_smaller", "next_larger", "swivel", "tracks", "tolerance",
     "before_growth", "blank_below", "finished_below", "blank_above", "finished_above", "within", "no_diameter",
     "diameter", "wheels", "wheel", "nearest_wheel", "tpi", "dp", "metric", "nearest", "next", "then",
+    "depth", "finished_tolerance", "note", "chart_row", "blank", "finished", "left_out",
 };
+static_assert(sizeof keys / sizeof keys[0] == static_cast<std::size_t>(key::left_out) + 1, "a name for every key");
 
 // A verdict: whether a blank tracks, and which candidates finish within tolerance.
-enum class verdict : std::uint8_t { exactly, yes, no, both, below, above, neither };
-inline constexpr const char* verdicts[] = {"exactly", "yes", "no", "both", "below", "above", "neither"};
+enum class verdict : std::uint8_t { exactly, yes, no, both, below, above, neither, one, as_it_is, turn_to, male, female };
+inline constexpr const char* verdicts[] = {"exactly", "yes", "no", "both", "below", "above", "neither", "the_blank",
+                                           "as_it_is", "turn_to", "male", "female"};
+static_assert(sizeof verdicts / sizeof verdicts[0] == static_cast<std::size_t>(verdict::female) + 1, "a name for every verdict");
 
 struct line {
     key k;
     verdict v;
     bool frac;        // tolerance: given as a fraction of a spacing
     bool round;       // spacing: said to be round the work
+    bool past;        // tolerance: past the standard's reach; turn_to: misses the finished tolerance
     std::int64_t n;   // whole crests, or wheels that track
     std::int64_t of;  // wheels: how many were tried
     double d;         // a length: a diameter, the spacing, a tolerance on the diameter
@@ -210,10 +250,15 @@ struct line {
     double value;     // degrees, a percentage, a pitch in its own system
     const char* from; // tolerance: where it came from
     const wheel* w;   // a catalogue wheel
+    const wheel* w2;  // a note's second wheel
+    std::int64_t num, den; // a chart's size as a fraction
+    const char* text; // a note's suggestion: the number as typed (tn characters) and the unit tu
+    std::size_t tn;
+    const char* tu;
 };
 
-// Room for every line of the longest range, its spacing line and one more.
-inline constexpr std::size_t mostlines = longest + 2;
+// Room for every line of the longest range or chart, and the lines above and below it.
+inline constexpr std::size_t mostlines = longest + 16;
 
 // One canonical argument: the option (an index into options, or noptions for
 // the operand DIAMETER) and its value as knurl read it: the number's own
@@ -224,6 +269,8 @@ struct canon {
     const char* s[2];
     std::size_t n[2];
     const char* u[2];
+    const char* pre; // before the first: "+" for a finished tolerance
+    const char* sep; // between the two: ":" for a range, "/-" for a finished tolerance
 };
 
 struct answer {
@@ -251,8 +298,8 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r);
 // given has no use there, or one it needs is missing.
 bool modeof(const args& a, question* q, refusal* r);
 
-// The units of the line, read from the lengths of a and a range's ends lo
-// and hi. *bare, for bare numbers: --in or --mm, else the unit written on
+// The units of the line, read from the lengths that say what the job is
+// (the wheel, the pitch, the work) and a range's or a chart's ends lo and hi. *bare, for bare numbers: --in or --mm, else the unit written on
 // the lengths (a fraction is written in inches) when they agree; inches when
 // none is written, none when they disagree (a bare length that is not a
 // fraction is then refused). *ru, for the results: --in or --mm, else the
@@ -282,12 +329,10 @@ bool angle(refusal* r, const char* what, const char* text, double* c);
 // rule, on numbers already held to their limits.
 double rule(double x, double y, double n, double c);
 
-// The transverse circular pitch, round the work, in unit ru, of the wheel
-// that a names (with its helix or swivel), in *p; with a swivel, the wheel's
-// own straight pitch in *p0 (else *p0 = *p); in *w its marking, for its
-// default tolerance (bywheel for any wheel set at an angle). False after
-// filling *r.
-bool pitchof(refusal* r, const args& a, unit bare, unit ru, double* p, double* p0, wheel* w);
+// The pitches, in unit ru, of the wheel that a names (with its helix or
+// swivel), in *p; in *w its marking, for its default tolerances (bywheel for
+// any wheel set at an angle). False after filling *r.
+bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w);
 
 // The transverse pitch in unit ru of a catalogue wheel, set parallel to the work.
 double pitchof(const wheel& w, unit ru);
@@ -301,6 +346,24 @@ bool tolof(refusal* r, const char* text, unit bare, unit ru, const tolerance& dt
 
 // True when the blank that f describes lies within t.
 bool within(const tolerance& t, const fit& f);
+
+// a <= b, but for the last few bits that rounding on the way to a or b left
+// over a blank of size d: a limit holds whatever binary rounding did to it.
+bool atmost(double a, double b, double d);
+
+// Where "/-" stands in a finished tolerance's text "+A/-B"; null for none.
+constexpr const char* minus(const char* text)
+{
+    for (; *text; ++text)
+        if (text[0] == '/' && text[1] == '-')
+            return text;
+    return nullptr;
+}
+
+// The finished tolerance, from --finish or the default for the wheel; the
+// default is ANSI B94.6 Class I's on the knurled diameter for 64, 96, 128 and
+// 160 DP set parallel, and none for any other wheel. False after filling *r.
+bool finof(refusal* r, const char* text, unit bare, unit ru, way w, double x, finish* f);
 
 // Where the blank d lies for pitch p, in *f; false after filling *r, naming
 // what and text, when its crests are more than knurl counts.
@@ -335,6 +398,30 @@ void range(const args& a, unit bare, const char* lo, const char* hi, answer* out
 void growth(const args& a, unit bare, answer* out);
 void which(const args& a, unit bare, answer* out);
 void identify(const args& a, unit bare, answer* out);
+void chart(const args& a, unit bare, const char* lo, const char* hi, answer* out);
+
+// True when t is less than half a spacing of pitch p; else false after
+// filling *r with that half on the diameter, in unit ru.
+bool halfcap(refusal* r, const char* text, const tolerance& t, double p, unit ru);
+
+// The blank tolerance's line for pitch p.
+void tolline(answer* out, const tolerance& t, double p);
+
+// The note that the standard's tolerances (ansi: one applies) are for work
+// up to 1 in, when d is larger.
+void pastnote(answer* out, bool ansi, double d);
+
+// The notes for sizes no knurl works with: a pitch normal to the teeth
+// finer than 0.2 mm or coarser than 2.5 mm, a wheel under 0.1 in or over
+// 4 in; each with what was likely meant when a bare number read in the
+// other unit would be plausible.
+void notes(const args& a, unit bare, const pitch& p, answer* out);
+
+// The note for a blank of fewer than 10 crests (q), naming what was likely meant.
+void fewnote(const args& a, const char* text, unit bare, double q, answer* out);
+
+// The approximate depth of the teeth for the wheel: the makers' rule.
+void depth(const args& a, const pitch& p, answer* out);
 
 // ---------------------------------------------------------------------------
 // Showing: the only routines that write.

@@ -10,11 +10,12 @@ namespace planner {
 void range(const args& a, unit bare, const char* lo, const char* hi, answer* out)
 {
     // 1. The wheel and both ends, in one unit, in order.
-    double p, p0, dlo, dhi;
+    pitch pt;
+    double dlo, dhi;
     unit ulo, uhi;
     wheel w;
     refusal* r = &out->no;
-    if (!pitchof(r, a, bare, out->ru, &p, &p0, &w) || !len(r, "--range", lo, bare, out->ru, &dlo, &ulo) ||
+    if (!pitchof(r, a, bare, out->ru, &pt, &w) || !len(r, "--range", lo, bare, out->ru, &dlo, &ulo) ||
         !len(r, "--range", hi, bare, out->ru, &dhi, &uhi))
         return;
     if (ulo != uhi) {
@@ -25,6 +26,8 @@ void range(const args& a, unit bare, const char* lo, const char* hi, answer* out
         fail(r, err::minmax, "--range", a.range);
         return;
     }
+
+    const double p = pt.p;
 
     // 2. The counts between them, no more than a terminal can take.
     fit flo, fhi;
@@ -49,6 +52,7 @@ void range(const args& a, unit bare, const char* lo, const char* hi, answer* out
         line& l = add(out, key::diameter);
         l.d = diamof(k, p), l.n = k;
     }
+    notes(a, bare, pt, out);
 }
 
 } // namespace planner

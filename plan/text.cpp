@@ -145,7 +145,78 @@ void wheelname(out* o, const wheel& w)
     put(o, s);
 }
 
-const char* const withins[] = {"", "", "", "both blanks", "blank below", "blank above", "neither blank"};
+const char* const withins[] = {"", "", "", "both blanks", "blank below", "blank above", "neither blank", "the blank"};
+
+// The decimals that show a the same as b would not: at least prec, at most
+// 10. A "no" whose distance shows as its tolerance shows it is over.
+int apart(double a, double b, int prec)
+{
+    char x[48], y[48]; // 48: any figure up to 1e12 with 10 decimals
+    for (; prec < 10; ++prec) {
+        std::snprintf(x, sizeof x, "%.*f", prec, a);
+        std::snprintf(y, sizeof y, "%.*f", prec, b);
+        if (std::strcmp(x, y) != 0)
+            break;
+    }
+    return prec;
+}
+
+// "1-1/4", "17/64", "1": a size's whole number and fraction.
+void fracof(out* o, std::int64_t num, std::int64_t den)
+{
+    char s[72]; // 72: three 64-bit counts, a dash and a slash
+    if (num % den == 0)
+        std::snprintf(s, sizeof s, "%" PRId64, num / den);
+    else if (num > den)
+        std::snprintf(s, sizeof s, "%" PRId64 "-%" PRId64 "/%" PRId64, num / den, num % den, den);
+    else
+        std::snprintf(s, sizeof s, "%" PRId64 "/%" PRId64, num, den);
+    put(o, s);
+}
+
+// The note's words for its code: what looks wrong, and the figure it is about.
+void noteof(out* o, const line& l, unit ru)
+{
+    static const struct {
+        const char* code;
+        const char* before; // the words before the figure
+        const char* after;  // and after it
+        bool length;        // the figure is a length (else crests)
+    } words[] = {
+        {"coarse_pitch", "a ", " pitch is coarser than any wheel's", true},
+        {"fine_pitch", "a ", " pitch is finer than any wheel's", true},
+        {"small_wheel", "a ", " wheel is smaller than any knurl", true},
+        {"large_wheel", "a ", " wheel is larger than any knurl", true},
+        {"few_crests", "", " crests are fewer than a knurl rolls cleanly", false},
+        {"past_standard", "ANSI B94.6 covers work up to 1 in; this is ", "", true},
+    };
+    put(o, "Note = ");
+    if (std::strcmp(l.from, "close_wheels") == 0) {
+        put(o, l.w->name);
+        put(o, " and ");
+        put(o, l.w2->name);
+        put(o, " are ");
+        fixed(o, l.value, 2, false);
+        put(o, "% apart: count the teeth to tell them");
+        return;
+    }
+    for (const auto& n : words)
+        if (std::strcmp(l.from, n.code) == 0) {
+            put(o, n.before);
+            if (n.length)
+                lengthof(o, l.d, ru, false);
+            else
+                fixed(o, l.q, 2, false);
+            put(o, n.after);
+        }
+    // What was likely meant, where the line still fits a terminal.
+    if (l.text && o->n + 16 + l.tn + 2 <= 80) {
+        put(o, ": did you mean ");
+        char s[24]; // 24: a number of at most 20 characters and its unit
+        std::snprintf(s, sizeof s, "%.*s%s?", static_cast<int>(l.tn), l.text, l.tu);
+        put(o, s);
+    }
+}
 
 } // namespace
 
@@ -166,6 +237,8 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         crests(&o, l.n);
         put(&o, ", finished ");
         lengthof(&o, l.finished, ru, false);
+        if (l.past)
+            put(&o, ": misses its tolerance");
         break;
     case key::spacing:
         put(&o, "Tooth spacing = ");
@@ -189,11 +262,12 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         lengthof(&o, l.diff, ru, true);
         break;
     case key::swivel:
-        put(&o, "Swivel for ");
+        // Instead of turning: the angle that makes the blank as it is hold the count.
+        put(&o, "Or swivel for ");
         crests(&o, l.n);
         put(&o, " = ");
         fixed(&o, l.value, 2, false);
-        put(&o, " deg");
+        put(&o, " deg, on the blank as it is");
         break;
     case key::tracks:
         if (l.v == verdict::exactly) {
@@ -202,15 +276,19 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
             break;
         }
         put(&o, l.v == verdict::yes ? "Tracks = yes: " : "Tracks = no: ");
-        lengthof(&o, l.off, ru, false);
+        if (l.v == verdict::no && !l.frac) {
+            fixed(&o, l.off, apart(l.off, l.value, ru == unit::mm ? 3 : 4), false);
+            put(&o, ru == unit::mm ? " mm" : " in");
+        } else
+            lengthof(&o, l.off, ru, false);
         put(&o, " from ");
         crests(&o, l.n);
         put(&o, ", ");
-        fixed(&o, l.q, 2, false);
+        fixed(&o, l.q, l.v == verdict::no && l.frac ? apart(l.q, l.value, 2) : 2, false);
         put(&o, " of a tooth spacing");
         break;
     case key::tolerance:
-        put(&o, "Tolerance = +/-");
+        put(&o, "Blank tolerance = +/-");
         lengthof(&o, l.d, ru, false);
         if (l.frac) {
             // The fewest decimals that read back within 1e-9.
@@ -229,8 +307,8 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         put(&o, " crests");
         break;
     case key::within:
-        put(&o, "Within tolerance = ");
-        put(&o, withins[static_cast<int>(l.v)]);
+        put(&o, "Within finished tolerance = ");
+        put(&o, l.round && l.v == verdict::neither ? "not the blank" : withins[static_cast<int>(l.v)]);
         break;
     case key::no_diameter:
         put(&o, "No tracking diameter from ");
@@ -289,6 +367,58 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         // A difference that shows as zero is zero, never "-0.00%".
         fixed(&o, std::fabs(l.value) < 0.005 ? 0 : l.value, 2, true);
         put(&o, "%");
+        break;
+    case key::depth:
+        put(&o, "Tooth depth = about ");
+        lengthof(&o, l.d, ru, false);
+        put(&o, ", ");
+        fixed(&o, l.value, 0, false);
+        put(&o, l.round ? "% of the normal circular pitch" : "% of the circular pitch");
+        if (l.v == verdict::male || l.v == verdict::female)
+            put(&o, l.v == verdict::male ? " (male diamond)" : " (female diamond)");
+        break;
+    case key::finished_tolerance:
+        if (!l.from) {
+            put(&o, "Finished tolerance = none set: give one with --finish");
+            break;
+        }
+        put(&o, "Finished tolerance = +");
+        fixed(&o, l.d, ru == unit::mm ? 3 : 4, false);
+        put(&o, "/-");
+        lengthof(&o, l.diff, ru, false);
+        put(&o, ", ");
+        put(&o, l.from);
+        break;
+    case key::note: noteof(&o, l, ru); break;
+    case key::chart_row:
+        if (l.den) {
+            fracof(&o, l.num, l.den);
+            put(&o, " = ");
+        }
+        lengthof(&o, l.value, ru, false);
+        if (l.v == verdict::as_it_is) {
+            put(&o, ": as it is, ");
+            crests(&o, l.n);
+        } else if (l.n < 1)
+            put(&o, ": turn to none (fewer than 1 crest)");
+        else {
+            put(&o, ": turn to ");
+            lengthof(&o, l.d, ru, false);
+            put(&o, ", ");
+            crests(&o, l.n);
+        }
+        break;
+    case key::blank_only: track(&o, "Blank", l, ru); break;
+    case key::finished_only:
+        put(&o, "Finished = ");
+        lengthof(&o, l.finished, ru, false);
+        put(&o, ", ");
+        lengthof(&o, l.diff, ru, true);
+        break;
+    case key::left_out:
+        put(&o, "Left out = ");
+        wheelname(&o, *l.w);
+        put(&o, ": --tol is half its tooth spacing or more");
         break;
     }
 }

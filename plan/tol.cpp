@@ -1,25 +1,37 @@
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
 #include "calc/calc.h"
 #include "plan/planx.h"
 
 namespace planner {
 
+namespace {
+
+// ANSI B94.6 Class I, in inches, for the four diametral pitches set parallel:
+// the work blank's tolerance (8 to 10% of a spacing), and the knurled
+// diameter's, +plus/-minus, which is wider and lopsided.
+const struct {
+    double dp, blank, plus, minus;
+    const char* from;
+} ansi[] = {
+    {64, 0.0015, 0.005, 0.012, "ANSI B94.6 Class I for 64 DP"},
+    {96, 0.0010, 0.004, 0.010, "ANSI B94.6 Class I for 96 DP"},
+    {128, 0.0007, 0.003, 0.008, "ANSI B94.6 Class I for 128 DP"},
+    {160, 0.0005, 0.002, 0.006, "ANSI B94.6 Class I for 160 DP"},
+};
+
+} // namespace
+
 tolerance deftol(way w, double x, unit ru)
 {
-    // ANSI B94.6 Class I blank tolerances, in inches: 8 to 10% of a spacing.
-    static const struct {
-        double dp, in;
-        const char* from;
-    } ansi[] = {
-        {64, 0.0015, "ANSI B94.6 Class I for 64 DP"},
-        {96, 0.0010, "ANSI B94.6 Class I for 96 DP"},
-        {128, 0.0007, "ANSI B94.6 Class I for 128 DP"},
-        {160, 0.0005, "ANSI B94.6 Class I for 160 DP"},
-    };
     if (w == bydp)
         for (const auto& r : ansi)
             if (r.dp == x)
-                return {false, convert(r.in, unit::inch, ru), r.from};
-    return {true, 0.10, "by default"};
+                return {false, convert(r.blank, unit::inch, ru), r.from, true};
+    return {true, 0.10, "by default", false};
 }
 
 bool tolof(refusal* r, const char* text, unit bare, unit ru, const tolerance& dt, tolerance* t)
@@ -30,25 +42,78 @@ bool tolof(refusal* r, const char* text, unit bare, unit ru, const tolerance& dt
         return true;
     }
     if (rdlen(text, &l) == err::none && l.u == unit::pct) {
-        // Half a spacing off is the worst a blank can be: more would pass every blank.
-        if (l.frac || !(l.v > 0 && l.v <= 50))
+        // Half a spacing off is the worst a blank can be: a tolerance of that would pass every blank.
+        if (l.frac || !(l.v > 0 && l.v < 50))
             return fail(r, err::badpct, "--tol", text);
-        *t = {true, l.v / 100, "given"};
+        // Smaller than this, no figure shown with a few decimals says what it is.
+        if (l.v < 1e-6)
+            return fail(r, err::tinypct, "--tol", text);
+        *t = {true, l.v / 100, "given", false};
         return true;
     }
     double v;
     if (!len(r, "--tol", text, bare, ru, &v))
         return false;
-    *t = {false, v, "given"};
+    *t = {false, v, "given", false};
     return true;
 }
 
-bool within(const tolerance& t, const fit& f) { return t.frac ? f.spacings <= t.v : f.off <= t.v; }
+bool atmost(double a, double b, double d)
+{
+    // Both sides carry the rounding of a size d: a few units in its last place.
+    return a <= b + 8 * DBL_EPSILON * std::fabs(d);
+}
+
+bool within(const tolerance& t, const fit& f)
+{
+    // A fraction of a spacing carries the quotient's rounding, a length the blank's.
+    return t.frac ? atmost(f.spacings, t.v, f.q) : atmost(f.off, t.v, f.d);
+}
 
 double tollen(const tolerance& t, double p)
 {
     // A fraction of a spacing round the work, on the diameter.
     return t.frac ? rule(t.v, p, calc::PI, 1) : t.v;
+}
+
+bool finof(refusal* r, const char* text, unit bare, unit ru, way w, double x, finish* f)
+{
+    *f = {0, 0, nullptr, false};
+    if (!text) {
+        if (w == bydp)
+            for (const auto& a : ansi)
+                if (a.dp == x)
+                    *f = {convert(a.plus, unit::inch, ru), convert(a.minus, unit::inch, ru), a.from, true};
+        return true;
+    }
+    // "+A/-B" with a length each, or one length for both sides.
+    const char* slash = minus(text);
+    if (text[0] != '+' || !slash) {
+        double v;
+        if (!len(r, "--finish", text, bare, ru, &v))
+            return false;
+        *f = {v, v, "given", false};
+        return true;
+    }
+    char plus[256]; // 256: as a range's end; longer is refused
+    auto n = static_cast<std::size_t>(slash - text - 1);
+    if (n >= sizeof plus)
+        return fail(r, err::badfinish, "--finish", text);
+    for (std::size_t i = 0; i < n; ++i)
+        plus[i] = text[1 + i];
+    plus[n] = '\0';
+    // One side may be nothing at all: +0/-0.002 is a common drawing's figure.
+    double a = 0, b = 0;
+    length z;
+    for (auto [t, v] : {std::pair{static_cast<const char*>(plus), &a}, std::pair{slash + 2, &b}})
+        if (!(rdlen(t, &z) == err::none && z.v == 0 && z.u != unit::pct) && !len(r, "--finish", t, bare, ru, v)) {
+            r->given = text;
+            return false;
+        }
+    if (!(a > 0 || b > 0))
+        return fail(r, err::badfinish, "--finish", text);
+    *f = {a, b, "given", false};
+    return true;
 }
 
 } // namespace planner

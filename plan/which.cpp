@@ -14,28 +14,43 @@ void which(const args& a, unit bare, answer* out)
     refusal* r = &out->no;
     if (!len(r, "--which", a.which, bare, out->ru, &d))
         return;
+    // A length tolerance of half a wheel's spacing or more passes every
+    // blank: such a wheel is left out, and said to be.
     fit fits[mostwheels];
-    bool tracks[mostwheels];
-    std::size_t order[mostwheels], n = 0;
+    bool tracks[mostwheels], out_[mostwheels];
+    std::size_t order[mostwheels], n = 0, tried = 0;
     for (std::size_t i = 0; i < ncatalogue; ++i) {
         const wheel& w = catalogue[i];
+        const double p = pitchof(w, out->ru);
         tolerance t;
-        if (!fitof(r, "--which", a.which, d, pitchof(w, out->ru), &fits[i]) ||
-            !tolof(r, a.tol, bare, out->ru, deftol(w.w, w.x, out->ru), &t))
+        refusal half;
+        if (!fitof(r, "--which", a.which, d, p, &fits[i]) || !tolof(r, a.tol, bare, out->ru, deftol(w.w, w.x, out->ru), &t))
             return;
+        out_[i] = !halfcap(&half, a.tol, t, p, out->ru);
+        if (out_[i])
+            continue;
         tracks[i] = fits[i].whole || within(t, fits[i]);
         n += tracks[i];
         // Nearest first; the catalogue's order among equals.
-        std::size_t j = i;
+        std::size_t j = tried++;
         for (; j > 0 && fits[order[j - 1]].spacings > fits[i].spacings; --j)
             order[j] = order[j - 1];
         order[j] = i;
     }
 
-    // 2. The wheels that track, or the one that comes nearest.
+    if (!tried) {
+        // Every wheel left out: the tolerance is half the coarsest one's spacing or more.
+        double p = 0;
+        for (std::size_t i = 0; i < ncatalogue; ++i)
+            p = pitchof(catalogue[i], out->ru) > p ? pitchof(catalogue[i], out->ru) : p;
+        halfcap(r, a.tol, {false, most * mmperin, nullptr, false}, p, out->ru);
+        return;
+    }
+
+    // 2. The wheels that track, or the one that comes nearest; then those left out.
     line& head = add(out, key::wheels);
-    head.d = d, head.n = static_cast<std::int64_t>(n), head.of = static_cast<std::int64_t>(ncatalogue);
-    for (std::size_t j = 0; j < ncatalogue; ++j) {
+    head.d = d, head.n = static_cast<std::int64_t>(n), head.of = static_cast<std::int64_t>(tried);
+    for (std::size_t j = 0; j < tried; ++j) {
         std::size_t i = order[j];
         if (n && !tracks[i])
             continue;
@@ -44,6 +59,9 @@ void which(const args& a, unit bare, answer* out)
         if (!n)
             break;
     }
+    for (std::size_t i = 0; i < ncatalogue; ++i)
+        if (out_[i])
+            add(out, key::left_out).w = &catalogue[i];
 }
 
 } // namespace planner

@@ -1,27 +1,35 @@
 #!/bin/sh
 # The checked interface at compile time: each call below either compiles, or
 # fails with the words that name its fault.
-# Usage: mismatch.sh c++-compiler source-dir
+# Usage: mismatch.sh c++-compiler source-dir (status 77 when the compiler is not installed)
 set -u
 cxx=$1 src=$2
+command -v "$cxx" > /dev/null || { echo "mismatch: SKIPPED: no $cxx here"; exit 77; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
-# case NAME WANT CALL: WANT is "ok", or a pattern (grep's) the compiler's error must
-# hold, written to match what GCC and Clang each print.
+# case NAME WANT CALL: WANT is "ok", or a pattern (grep's) that the first 10 lines
+# of the compiler's errors must hold, written to match what GCC and Clang each print.
 case_() {
     name=$1 want=$2 call=$3
+    # The string headers cost a compile each; only the calls that use them get them.
+    strings='' vars=''
+    case $call in *str* | *view*)
+        strings='#include <string>
+#include <string_view>' vars=', const std::string& str, std::string_view view' ;;
+    esac
     cat > "$tmp/t.cpp" <<CPP
 #include <cstdint>
+$strings
 #include <tio/tio.h>
-void f(const char* runtime)
+void f(const char* runtime, std::size_t size, bool yes, float* pf$vars)
 {
     std::int16_t n16 = 0; std::uint16_t u16 = 0; std::int32_t n32 = 0; std::uint32_t u32 = 0; int n = 0; long big = 0;
     float x = 0; double d = 0; char c = 0; char text[40] = ""; char small[10] = ""; char wide[100] = "";
     const char* ptr = text; const char ctext[40] = "";
     (void)n16, (void)u16, (void)n32, (void)u32, (void)n, (void)big, (void)x, (void)d, (void)c;
-    (void)text, (void)small, (void)wide, (void)ptr, (void)ctext, (void)runtime;
+    (void)text, (void)small, (void)wide, (void)ptr, (void)ctext, (void)runtime, (void)size, (void)yes, (void)pf;
     $call;
 }
 CPP
@@ -29,7 +37,7 @@ CPP
         [ "$want" = ok ] && return
         echo "mismatch: $name compiled, but must not"
     else
-        [ "$want" != ok ] && grep -q -- "$want" "$tmp/err" && return
+        [ "$want" != ok ] && sed -n 1,10p "$tmp/err" | grep -q -- "$want" && return
         echo "mismatch: $name: wanted '$want', the compiler said:"
         sed -n 1,12p "$tmp/err"
     fi
@@ -55,7 +63,7 @@ case_ "vpr of a char array" ok 'tio::vpr("Name", text, "s")'
 case_ "vpr of a const char*" ok 'tio::vpr("Name", ptr, "%.10s")'
 case_ "vpr of a literal" ok 'tio::vpr("Name", "abc", "[%5s]")'
 case_ "vpr of a const char array and a pointer to it" ok 'tio::vpr("Name", ctext, "s"); tio::vpr("Name", &ctext, "s")'
-case_ "vin of a char pointer" "the_spec_names_a_text" 'tio::vin("Name", text, "s", 0, "")'
+case_ "vin of a text without its &" "pass_the_address_of_the_text" 'tio::vin("Name", text, "s", 0, "")'
 
 # Every good spec the README and the program show compiles.
 for spec in 'lf\n' 'le\n' '%le mm\n' 'lf' 'le mm\n' 'x=%le' '%.2lf\n' '%.2lf' '%+.3lf mm' '%.3lf mm' '%+.4lf in' \
@@ -128,24 +136,77 @@ case_ "ndec under hf" "ndec_takes_only_a_float_or_double_spec" 'tio::ndec(&n32, 
 # The run-time form keeps its run-time refusals.
 case_ "a bad literal through void*" ok 'tio::vpr("x", static_cast<const void*>(&d), "%lf%lf"); tio::vin("x", static_cast<void*>(&d), "lf", 1, "inches")'
 
-# Types that have no type code, and a text too small for an answer.
-case_ "long" "the_variable_has_no_type_code" 'tio::vin("Big", &big, "ld", 1, "")'
+# Types that have no type code: the error names the type and the types there are.
+notype="has no type code; the types that have one are char, a char array (a text), std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float and double"
+case_ "long" "$notype" 'tio::vin("Big", &big, "ld", 1, "")'
+case_ "long is named" "vin<long\( int\)\?>\|T = long\( int\)\?[];]" 'tio::vin("Big", &big, "ld", 1, "")'
+case_ "size_t" "$notype" 'tio::vpr("Size", &size, "lu")'
+case_ "size_t is named" "vpr<unsigned long\( int\)\?>\|T = \(const \)\?long unsigned int[];]" 'tio::vpr("Size", &size, "lu")'
+case_ "bool" "$notype" 'tio::vpr("Yes", &yes, "d")'
+case_ "float* under d" "$notype" 'tio::vpr("p", &pf, "d")'
+case_ "float* under d is named" "vpr<float \?\*>\|T = float\*" 'tio::vpr("p", &pf, "d")'
+case_ "ndec of a long" "$notype" 'tio::ndec(&big, "lf")'
 case_ "a text of 10 bytes" "needs 40 bytes" 'tio::vin("Name", &small, "s", 0, "")'
 
-# A typed variable with a run-time spec or units must say so with void*.
-case_ "int16_t with a run-time spec" "no matching function" 'tio::vin("Teeth", &n16, runtime, 40, "")'
-case_ "int16_t with run-time units" "tio::units" 'tio::vin("Teeth", &n16, "d", 40, runtime)'
+# A std::string or std::string_view: the error says what to pass instead.
+case_ "vpr of a std::string" "pass s.c_str(), or s.data() of a view that ends in a zero" 'tio::vpr("Name", str, "s")'
+case_ "vpr of a std::string_view" "pass s.c_str(), or s.data() of a view that ends in a zero" 'tio::vpr("Name", view, "s")'
+case_ "vpr of a std::string's address" "pass s.c_str(), or s.data() of a view that ends in a zero" 'tio::vpr("Name", &str, "s")'
+case_ "vin of a std::string" "a char array of 40 bytes or more, passed by its address" 'std::string name; tio::vin("Name", name, "s", 0, "")'
+case_ "vpr of a std::string's c_str()" ok 'tio::vpr("Name", str.c_str(), "s")'
 
-# Before C++20 the header stops at once, with one line that says why.
-printf '#include <tio/tio.h>\nint main() { double d = 1; tio::vpr("x", &d, "lf"); }\n' > "$tmp/old.cpp"
-if "$cxx" -std=c++17 -fsyntax-only -I "$src" "$tmp/old.cpp" > "$tmp/err" 2>&1; then
-    echo "mismatch: tio compiled as C++17"
-    failed=1
-elif [ "$(grep -c 'error:' "$tmp/err")" -ne 1 ] || ! grep -q "error: '\\?tio needs C++20" "$tmp/err"; then
-    echo "mismatch: as C++17, wanted one error that tio needs C++20, the compiler said:"
-    sed -n 1,12p "$tmp/err"
-    failed=1
-fi
+# A typed variable with a run-time spec or units: the error says to write void*.
+runtime="known only at run time go\(es\)\? with an untyped pointer"
+case_ "int16_t with a run-time spec" "$runtime.*static_cast<void\*>(&x)" 'tio::vin("Teeth", &n16, runtime, 40, "")'
+case_ "int16_t with run-time units" "$runtime" 'tio::vin("Teeth", &n16, "d", 40, runtime)'
+case_ "vpr of a double with a run-time spec" "$runtime.*static_cast<const void\*>(&x)" 'tio::vpr("x", &d, runtime)'
+case_ "ndec of a double with a run-time spec" "$runtime" 'tio::ndec(&d, runtime)'
+
+# A second conversion is named before the type the words' letters give.
+case_ "%d of %d" "the_spec_has_two_conversions" 'tio::vpr("n", &n16, "%d of %d")'
+case_ "%d%n for a double" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("n", &d, "%d%n")'
+
+# Flags and precisions that ISO C leaves undefined on the conversion, and their neighbours that it defines.
+for spec in '%#d' '%#i' '%#u' '%#hd' '%#ld' '%#s' '%0s' '%05s' '%#c' '%0c' '%.3c' '%.c' '%-#d'; do
+    var=n16
+    case $spec in *s) var=text ;; *c) var=c ;; *u) var=u16 ;; *ld) var=n32 ;; esac
+    case_ "$spec" "the_flag_or_precision_is_undefined_for_the_conversion" "tio::vpr(\"x\", &$var, \"$spec\")"
+done
+case_ "vin of %#d" "the_flag_or_precision_is_undefined_for_the_conversion" 'tio::vin("x", &n16, "%#d", 1, "")'
+case_ "%#lf %#lg %#le %08.2lf" ok 'tio::vpr("x", &d, "%#lf"); tio::vpr("x", &d, "%#lg"); tio::vpr("x", &d, "%#le"); tio::vpr("x", &d, "%08.2lf")'
+case_ "%-5s %.3s %+s %5c %-c % u %05d %-08.3d" ok 'tio::vpr("x", &text, "%-5s"); tio::vpr("x", &text, "%.3s"); tio::vpr("x", &text, "%+s"); tio::vpr("x", &c, "%5c"); tio::vpr("x", &c, "%-c"); tio::vpr("x", &u16, "% u"); tio::vpr("x", &n16, "%05d"); tio::vpr("x", &n16, "%-08.3d")'
+
+# Rows the library's tests pinned nowhere else.
+case_ "vin of a char under %hc" "the_conversion_does_not_take_the_type_the_spec_names" 'tio::vin("Key", &c, "%hc", 65, "")'
+case_ "ndec under a spec too long for vpr" ok 'tio::ndec(&d, "lf 34567890123456")'
+case_ "double under secs %.1lf: the c before the conversion" "names_this_type.*'c'[;,] \(type = \)\?char[]>]" 'tio::vpr("t", &d, "secs %.1lf")'
+case_ "vin returns its status, and may be ignored" ok 'tio::status st = tio::vin("Teeth", &n16, "d", 40, ""); (void)st; tio::vin("Teeth", &n16, "d", 40, "")'
+
+# Before C++20 the header stops with one error, a sentence that says why, and
+# the caller's own calls of every routine report nothing after it.
+cat > "$tmp/old.cpp" <<'CPP'
+#include <cstdint>
+#include <tio/tio.h>
+int main(int, char** argv)
+{
+    double d = 1;
+    std::int16_t n = 0;
+    tio::vpr("x", &d, "lf");
+    if (tio::vin("n", &n, "d", 40, "") != tio::status::answered)
+        return tio::ndec(&d, "lf") + tio::cf("d");
+    tio::raw::vpr("x", static_cast<const void*>(&d), argv[0]);
+}
+CPP
+for std in c++17 c++14 c++11; do
+    if "$cxx" -std=$std -fsyntax-only -I "$src" "$tmp/old.cpp" > "$tmp/err" 2>&1; then
+        echo "mismatch: tio compiled as $std"
+        failed=1
+    elif [ "$(grep -c 'error:' "$tmp/err")" -ne 1 ] || ! grep -q "error: .*tio needs C++20, so compile with -std=c++20 or later\." "$tmp/err"; then
+        echo "mismatch: as $std, wanted one error that tio needs C++20, the compiler said:"
+        sed -n 1,12p "$tmp/err"
+        failed=1
+    fi
+done
 
 [ $failed -eq 0 ] && echo "mismatch: ok"
 exit $failed

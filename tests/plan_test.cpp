@@ -1,6 +1,7 @@
 // The planner: its lengths, and whole runs with arguments, byte for byte.
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ TEST(rdlen, table)
         {"0.6.25", "has text after the number", 0, none, false}, {"0.75 inchs", "has a unit knurl does not know (in or mm)", 0, none, false},
         {"1mm2", "has text after the number", 0, none, false}, {"0x10", "has text after the number", 0, none, false},
         {"1in ", "has text after the number", 0, none, false}, {"1/2/3", "has text after the number", 0, none, false},
+        {"2.,5", "has a comma: write the decimal point as '.'", 0, none, false}, {".x", "is not a number", 0, none, false},
     };
     for (const auto& r : rows) {
         length l{-1, pct, false, 0};
@@ -133,10 +135,11 @@ TEST(plan, worked)
          "Crests on the blank = 138.56\n"
          "Next smaller = 0.9959 in, 138 crests, -0.0041 in\n"
          "Next larger = 1.0031 in, 139 crests, +0.0031 in\n"
-         "Swivel for 138 crests = 30.40 deg\n"
-         "Swivel for 139 crests = 29.69 deg\n"
+         "Or swivel for 138 crests = 30.40 deg, on the blank as it is\n"
+         "Or swivel for 139 crests = 29.69 deg, on the blank as it is\n"
          "Tracks = no: 0.0031 in from 139 crests, 0.44 of a tooth spacing\n"
-         "Tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0069 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
         {"an ANSI 160 DP diagonal wheel rolls its straight pitch round the work", {"--dp", "160", "--helix", "30", "1"},
          "Turn to = 1.0000 in, 160 crests, +0.0000 in\n"
          "Tooth spacing = 0.0196 in\n"
@@ -144,7 +147,8 @@ TEST(plan, worked)
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\n"
          "Next larger = 1.0063 in, 161 crests, +0.0063 in\n"
          "Tracks = yes, exactly: 160 crests\n"
-         "Tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
+         "Tooth depth = about 0.0060 in, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
         {"96 DP on a 1/2 in blank tracks exactly", {"--dp", "96", "1/2"},
          "Turn to = 0.5000 in, 48 crests, +0.0000 in\n"
          "Tooth spacing = 0.0327 in\n"
@@ -152,7 +156,8 @@ TEST(plan, worked)
          "Next smaller = 0.4896 in, 47 crests, -0.0104 in\n"
          "Next larger = 0.5104 in, 49 crests, +0.0104 in\n"
          "Tracks = yes, exactly: 48 crests\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"0.8 mm pitch on 10 mm", {"--pitch", "0.8mm", "10mm"},
          "Turn to = 9.931 mm, 39 crests, -0.069 mm\n"
          "Tooth spacing = 0.800 mm\n"
@@ -160,7 +165,8 @@ TEST(plan, worked)
          "Next smaller = 9.931 mm, 39 crests, -0.069 mm\n"
          "Next larger = 10.186 mm, 40 crests, +0.186 mm\n"
          "Tracks = no: 0.069 mm from 39 crests, 0.27 of a tooth spacing\n"
-         "Tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.280 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
         {"the dialogue's defaults", {"--wheel", "0.625", "--teeth", "40", "0.87"},
          "Turn to = 0.8594 in, 55 crests, -0.0106 in\n"
          "Tooth spacing = 0.0491 in\n"
@@ -168,7 +174,8 @@ TEST(plan, worked)
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
          "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
          "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0172 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"25 TPI diamond wheel within a given tolerance: the blank as it is", {"--tpi", "25", "--helix", "30", "--tol", "0.002in", "0.75"},
          "Turn to = 0.7500 in, 51 crests, +0.0000 in\n"
          "Tooth spacing = 0.0462 in\n"
@@ -176,17 +183,20 @@ TEST(plan, worked)
          "Next smaller = 0.7498 in, 51 crests, -0.0002 in\n"
          "Next larger = 0.7645 in, 52 crests, +0.0145 in\n"
          "Tracks = yes: 0.0002 in from 51 crests, 0.01 of a tooth spacing\n"
-         "Tolerance = +/-0.0020 in, given\n"},
+         "Tooth depth = about 0.0140 in, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.0020 in, given\n"},
         {"a form knurl's growth, both blanks", {"--dp", "128", "--growth", "0.003", "5/8"},
-         "Turn to = 0.6172 in, 79 crests, finished 0.6202 in\n"
+         "Turn to = 0.6250 in, 80 crests, finished 0.6280 in\n"
          "Tooth spacing = 0.0245 in\n"
          "Before growth = 0.6220 in, 79.62 crests\n"
          "Blank below = 0.6172 in, 79 crests, -0.0048 in\n"
          "Finished below = 0.6202 in, -0.0048 in\n"
          "Blank above = 0.6250 in, 80 crests, +0.0030 in\n"
          "Finished above = 0.6280 in, +0.0030 in\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"},
+         "Within finished tolerance = both blanks\n"
+         "Tooth depth = about 0.0086 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"
+         "Finished tolerance = +0.0030/-0.0080 in, ANSI B94.6 Class I for 128 DP\n"},
         {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
          "Wheels that track on 0.5000 in = 19 of 52\n"
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
@@ -215,7 +225,8 @@ TEST(plan, worked)
          "Metric pitch = 1.2468 mm, normal to the teeth\n"
          "Nearest = 64 DP, +0.00%\n"
          "Next = 20 TPI, -1.83%\n"
-         "Then = 21 TPI, +3.08%\n"},
+         "Then = 21 TPI, +3.08%\n"
+         "Note = 64 DP and 20 TPI are 1.83% apart: count the teeth to tell them\n"},
     };
     check(rows, std::size(rows));
 }
@@ -232,7 +243,8 @@ TEST(plan, answers)
          "Next smaller = 0.2273 in, 10 crests, -0.0227 in\n"
          "Next larger = 0.2727 in, 12 crests, +0.0227 in\n"
          "Tracks = yes, exactly: 11 crests\n"
-         "Tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0250 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
         {"--mm chooses the results' unit", {"--mm", "--tpi", "25", "--tol", "0.05mm", "1in"},
          "Turn to = 25.225 mm, 78 crests, -0.175 mm\n"
          "Tooth spacing = 1.016 mm\n"
@@ -240,7 +252,8 @@ TEST(plan, answers)
          "Next smaller = 25.225 mm, 78 crests, -0.175 mm\n"
          "Next larger = 25.549 mm, 79 crests, +0.149 mm\n"
          "Tracks = no: 0.149 mm from 79 crests, 0.46 of a tooth spacing\n"
-         "Tolerance = +/-0.050 mm, given\n"},
+         "Tooth depth = about 0.356 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.050 mm, given\n"},
         {"a metric pitch on an inch fraction, a percentage tolerance", {"--pitch", "1.2mm", "--tol", "6%", "1-1/4"},
          "Turn to = 1.2482 in, 83 crests, -0.0018 in\n"
          "Tooth spacing = 0.0472 in\n"
@@ -248,15 +261,17 @@ TEST(plan, answers)
          "Next smaller = 1.2482 in, 83 crests, -0.0018 in\n"
          "Next larger = 1.2632 in, 84 crests, +0.0132 in\n"
          "Tracks = no: 0.0018 in from 83 crests, 0.12 of a tooth spacing\n"
-         "Tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
-        {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "50%", "1.02"},
+         "Tooth depth = about 0.0165 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
+        {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "49.9%", "1.02"},
          "Turn to = 1.0200 in, 64 crests, +0.0000 in\n"
          "Tooth spacing = 0.0500 in\n"
          "Crests on the blank = 64.09\n"
          "Next smaller = 1.0186 in, 64 crests, -0.0014 in\n"
          "Next larger = 1.0345 in, 65 crests, +0.0145 in\n"
          "Tracks = yes: 0.0014 in from 64 crests, 0.09 of a tooth spacing\n"
-         "Tolerance = +/-0.0080 in, 50% of a tooth spacing, given\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0079 in, 49.9% of a tooth spacing, given\n"},
         {"a blank below one crest has no smaller neighbour and nothing to turn to", {"--tpi", "20", "0.01"},
          "Turn to = none (fewer than 1 crest)\n"
          "Tooth spacing = 0.0500 in\n"
@@ -264,7 +279,9 @@ TEST(plan, answers)
          "Next smaller = none (fewer than 1 crest)\n"
          "Next larger = 0.0159 in, 1 crest, +0.0059 in\n"
          "Tracks = no: 0.0059 in from 1 crest, 0.37 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"
+         "Note = 0.63 crests are fewer than a knurl rolls cleanly\n"},
         {"half-way between two diameters, the nearest is the larger", {"--pitch", "1.2566370614359201in", "1"},
          "Turn to = 0.8000 in, 2 crests, -0.2000 in\n"
          "Tooth spacing = 1.2566 in\n"
@@ -272,7 +289,10 @@ TEST(plan, answers)
          "Next smaller = 0.8000 in, 2 crests, -0.2000 in\n"
          "Next larger = 1.2000 in, 3 crests, +0.2000 in\n"
          "Tracks = no: 0.2000 in from 3 crests, 0.50 of a tooth spacing\n"
-         "Tolerance = +/-0.0400 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.4398 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0400 in, 10% of a tooth spacing, by default\n"
+         "Note = a 1.2566 in pitch is coarser than any wheel's\n"
+         "Note = 2.50 crests are fewer than a knurl rolls cleanly\n"},
         {"a wheel's helix changes nothing", {"--wheel", "0.625", "--teeth", "40", "--helix", "30", "0.87"},
          "Turn to = 0.8594 in, 55 crests, -0.0106 in\n"
          "Tooth spacing = 0.0491 in\n"
@@ -280,7 +300,8 @@ TEST(plan, answers)
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
          "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
          "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0149 in, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"--allow adds to the wheel", {"--wheel", "0.625", "--teeth", "40", "--allow", "0.007", "0.87"},
          "Turn to = 0.8700 in, 55 crests, +0.0000 in\n"
          "Tooth spacing = 0.0496 in\n"
@@ -288,26 +309,30 @@ TEST(plan, answers)
          "Next smaller = 0.8690 in, 55 crests, -0.0010 in\n"
          "Next larger = 0.8848 in, 56 crests, +0.0148 in\n"
          "Tracks = yes: 0.0010 in from 55 crests, 0.06 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0174 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"a swivelled metric wheel and its angles", {"--wheel", "16mm", "--teeth", "40", "--swivel", "15", "20mm"},
          "Turn to = 19.877 mm, 48 crests, -0.123 mm\n"
          "Tooth spacing = 1.301 mm\n"
          "Crests on the blank = 48.30\n"
          "Next smaller = 19.877 mm, 48 crests, -0.123 mm\n"
          "Next larger = 20.291 mm, 49 crests, +0.291 mm\n"
-         "Swivel for 48 crests = 16.26 deg\n"
-         "Swivel for 49 crests = 11.48 deg\n"
+         "Or swivel for 48 crests = 16.26 deg, on the blank as it is\n"
+         "Or swivel for 49 crests = 11.48 deg, on the blank as it is\n"
          "Tracks = no: 0.123 mm from 48 crests, 0.30 of a tooth spacing\n"
-         "Tolerance = +/-0.041 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.440 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.041 mm, 10% of a tooth spacing, by default\n"},
         {"a swivel angle for a count no angle reaches is left out", {"--tpi", "20", "--swivel", "80", "0.05"},
          "Turn to = none (fewer than 1 crest)\n"
          "Tooth spacing = 0.2879 in\n"
          "Crests on the blank = 0.55\n"
          "Next smaller = none (fewer than 1 crest)\n"
          "Next larger = 0.0917 in, 1 crest, +0.0417 in\n"
-         "Swivel for 1 crest = 71.44 deg\n"
+         "Or swivel for 1 crest = 71.44 deg, on the blank as it is\n"
          "Tracks = no: 0.0417 in from 1 crest, 0.45 of a tooth spacing\n"
-         "Tolerance = +/-0.0092 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0092 in, 10% of a tooth spacing, by default\n"
+         "Note = 0.55 crests are fewer than a knurl rolls cleanly\n"},
         {"a bare blank takes the pitch's unit", {"--pitch", "1mm", "19"},
          "Turn to = 18.780 mm, 59 crests, -0.220 mm\n"
          "Tooth spacing = 1.000 mm\n"
@@ -315,7 +340,8 @@ TEST(plan, answers)
          "Next smaller = 18.780 mm, 59 crests, -0.220 mm\n"
          "Next larger = 19.099 mm, 60 crests, +0.099 mm\n"
          "Tracks = no: 0.099 mm from 60 crests, 0.31 of a tooth spacing\n"
-         "Tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.350 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
         {"a bare tolerance takes the line's unit", {"--pitch", "1mm", "--tol", "0.02", "20.15mm"},
          "Turn to = 20.054 mm, 63 crests, -0.096 mm\n"
          "Tooth spacing = 1.000 mm\n"
@@ -323,7 +349,8 @@ TEST(plan, answers)
          "Next smaller = 20.054 mm, 63 crests, -0.096 mm\n"
          "Next larger = 20.372 mm, 64 crests, +0.222 mm\n"
          "Tracks = no: 0.096 mm from 63 crests, 0.30 of a tooth spacing\n"
-         "Tolerance = +/-0.020 mm, given\n"},
+         "Tooth depth = about 0.350 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.020 mm, given\n"},
         {"--in converts a metric blank", {"--in", "--dp", "96", "19MM"},
          "Turn to = 0.7396 in, 71 crests, -0.0084 in\n"
          "Tooth spacing = 0.0327 in\n"
@@ -331,7 +358,8 @@ TEST(plan, answers)
          "Next smaller = 0.7396 in, 71 crests, -0.0084 in\n"
          "Next larger = 0.7500 in, 72 crests, +0.0020 in\n"
          "Tracks = no: 0.0020 in from 72 crests, 0.19 of a tooth spacing\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"inches spelt out", {"--tpi", "20", "0.75 inches"},
          "Turn to = 0.7480 in, 47 crests, -0.0020 in\n"
          "Tooth spacing = 0.0500 in\n"
@@ -339,7 +367,8 @@ TEST(plan, answers)
          "Next smaller = 0.7480 in, 47 crests, -0.0020 in\n"
          "Next larger = 0.7639 in, 48 crests, +0.0139 in\n"
          "Tracks = no: 0.0020 in from 47 crests, 0.12 of a tooth spacing\n"
-         "Tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"one tooth", {"--teeth", "1", "--wheel", "1", "1"},
          "Turn to = 1.0000 in, 1 crest, +0.0000 in\n"
          "Tooth spacing = 3.1416 in\n"
@@ -347,7 +376,9 @@ TEST(plan, answers)
          "Next smaller = none (fewer than 1 crest)\n"
          "Next larger = 2.0000 in, 2 crests, +1.0000 in\n"
          "Tracks = yes, exactly: 1 crest\n"
-         "Tolerance = +/-0.1000 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 1.0996 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.1000 in, 10% of a tooth spacing, by default\n"
+         "Note = 1.00 crests are fewer than a knurl rolls cleanly\n"},
         {"a length of exactly 1,000,000", {"--pitch", "1000000in", "1000000"},
          "Turn to = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
          "Tooth spacing = 1,000,000.0000 in\n"
@@ -355,7 +386,10 @@ TEST(plan, answers)
          "Next smaller = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
          "Next larger = 1,273,239.5447 in, 4 crests, +273,239.5447 in\n"
          "Tracks = no: 45,070.3414 in from 3 crests, 0.14 of a tooth spacing\n"
-         "Tolerance = +/-31,830.9886 in, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 350,000.0000 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-31,830.9886 in, 10% of a tooth spacing, by default\n"
+         "Note = a 1,000,000.0000 in pitch is coarser than any wheel's\n"
+         "Note = 3.14 crests are fewer than a knurl rolls cleanly\n"},
         {"a range", {"--tpi", "30", "--range", "0.5:0.55"},
          "Tooth spacing = 0.0333 in\n"
          "0.5093 in, 48 crests\n"
@@ -373,15 +407,17 @@ TEST(plan, answers)
          "Tooth spacing = 0.0500 in\n"
          "No tracking diameter from 1.0000 in to 1.0010 in\n"},
         {"growth", {"--dp", "96", "--growth", "0.004", "0.5"},
-         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"
+         "Turn to = 0.5000 in, 48 crests, finished 0.5040 in\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
          "Finished below = 0.4936 in, -0.0064 in\n"
          "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
          "Finished above = 0.5040 in, +0.0040 in\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Within finished tolerance = both blanks\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"growth in mm on a diagonal wheel", {"--pitch", "1mm", "--helix", "30", "--growth", "0.1mm", "20mm"},
          "Turn to = 19.848 mm, 54 crests, finished 19.948 mm\n"
          "Tooth spacing = 1.155 mm\n"
@@ -390,28 +426,31 @@ TEST(plan, answers)
          "Finished below = 19.948 mm, -0.052 mm\n"
          "Blank above = 20.215 mm, 55 crests, +0.315 mm\n"
          "Finished above = 20.315 mm, +0.315 mm\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.037 mm, 10% of a tooth spacing, by default\n"},
+         "Tooth depth = about 0.350 mm, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.037 mm, 10% of a tooth spacing, by default\n"
+         "Finished tolerance = none set: give one with --finish\n"},
         {"growth within a given tolerance of neither", {"--dp", "96", "--growth", "0.004", "--tol", "0.003", "0.5"},
-         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"
+         "Turn to = 0.5000 in, 48 crests, finished 0.5040 in\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
          "Finished below = 0.4936 in, -0.0064 in\n"
          "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
          "Finished above = 0.5040 in, +0.0040 in\n"
-         "Within tolerance = neither blank\n"
-         "Tolerance = +/-0.0030 in, given\n"},
+         "Within finished tolerance = both blanks\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0030 in, given\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"growth: the blank below finishes within tolerance", {"--dp", "96", "--growth", "0.01", "0.5"},
-         "Turn to = 0.4900 in, 47 crests, finished 0.5000 in\n"
+         "Turn to = 0.4896 in, 47 crests, finished 0.4996 in\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4900 in, 47.04 crests\n"
-         "Blank below = 0.4896 in, 47 crests, -0.0004 in\n"
-         "Finished below = 0.4996 in, -0.0004 in\n"
-         "Blank above = 0.5000 in, 48 crests, +0.0100 in\n"
-         "Finished above = 0.5100 in, +0.0100 in\n"
-         "Within tolerance = blank below\n"
-         "Tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Blank = 0.4896 in, 47 crests, -0.0004 in\n"
+         "Finished = 0.4996 in, -0.0004 in\n"
+         "Within finished tolerance = the blank\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"no wheel tracks: the nearest", {"--which", "0.17", "--tol", "1%"},
          "Wheels that track on 0.1700 in = none of 52\n"
          "Nearest = 30 TPI straight: 16 crests, 0.02 of a tooth spacing off\n"},
@@ -442,7 +481,8 @@ TEST(plan, answers)
          "Metric pitch = 1.0160 mm, normal to the teeth\n"
          "Nearest = 25 TPI, +0.00%\n"
          "Next = 1.0 mm, +1.60%\n"
-         "Then = 64 DP, -5.91%\n"},
+         "Then = 64 DP, -5.91%\n"
+         "Note = 25 TPI and 1.0 mm are 1.60% apart: count the teeth to tell them\n"},
         {"identified from inked lines in mm", {"--identify", "--spacing", "12.7mm", "--over", "10"},
          "Tooth spacing = 1.270 mm, round the work\n"
          "Teeth per inch = 20.000, normal to the teeth\n"
@@ -450,7 +490,8 @@ TEST(plan, answers)
          "Metric pitch = 1.2700 mm, normal to the teeth\n"
          "Nearest = 20 TPI, +0.00%\n"
          "Next = 64 DP, +1.86%\n"
-         "Then = 21 TPI, +5.00%\n"},
+         "Then = 21 TPI, +5.00%\n"
+         "Note = 20 TPI and 64 DP are 1.86% apart: count the teeth to tell them\n"},
     };
     check(rows, std::size(rows));
 }
@@ -474,7 +515,8 @@ TEST(plan, refuses)
         {{"1", "2", "3", "4", "-5"}, "DIAMETER '-5': must be more than zero"},
         {{"1-1/4", "-40", "1"}, "TEETH '-40': must be more than zero"},
         {{"1", "-40", "1", "-x"}, "TEETH '-40': must be more than zero"},
-        {{"--d", "-96", "1"}, "--dp '-96': must be more than zero"},
+        {{"--dp", "-96", "1"}, "--dp '-96': must be more than zero"},
+        {{"--d", "-96", "1"}, "DIAMETER '-96': must be more than zero"}, // --d is short for --dp and --diamond
         {{"--tpi", "20", "1e999"}, "DIAMETER '1e999': is out of range"},
         {{"--tpi", "20", "inf"}, "DIAMETER 'inf': is not a number"},
         {{"--tpi", "20", "nan"}, "DIAMETER 'nan': is not a number"},
@@ -492,9 +534,9 @@ TEST(plan, refuses)
         {{"--wheel", "16mm", "--teeth", "40", "--tol", "0.02", "0.5in"}, "--tol '0.02': needs its unit, in or mm: the other lengths are in both"},
         {{"--tpi", "20", "--range", "1in:30mm"}, "--range '1in:30mm': MIN and MAX are in different units"},
         // Tolerances.
-        {{"--tpi", "20", "--tol", "0%", "1"}, "--tol '0%': must be a percentage above 0 and at most 50"},
-        {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and at most 50"},
-        {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and at most 50"},
+        {{"--tpi", "20", "--tol", "0%", "1"}, "--tol '0%': must be a percentage above 0 and below 50"},
+        {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and below 50"},
+        {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and below 50"},
         {{"--tpi", "20", "--tol", "xyz", "1"}, "--tol 'xyz': is not a number"},
         {{"--tpi", "20", "--growth", "0.01", "--tol", "xyz", "1"}, "--tol 'xyz': is not a number"},
         // Tooth and crest counts.
@@ -503,19 +545,19 @@ TEST(plan, refuses)
         {{"--wheel", "1", "--teeth", "32768", "1"}, "--teeth '32768': must be a whole number from 1 to 32767"},
         {{"--wheel", "1", "--teeth", "-40", "1"}, "--teeth '-40': must be a whole number from 1 to 32767"},
         {{"1", "99999999999999999999", "1"}, "--teeth '99999999999999999999': must be a whole number from 1 to 32767"},
-        {{"--tpi", "1000000", "3.1831"}, "DIAMETER '3.1831': holds about 10000004 tooth spacings, more than knurl counts (10,000,000)"},
-        {{"--pitch", "1e-300in", "1"}, "DIAMETER '1': holds about 3.14e+300 tooth spacings, more than knurl counts (10,000,000)"},
+        {{"--tpi", "1000000", "3.1831"}, "DIAMETER '3.1831': holds about 10000004 crests, more than 10,000,000"},
+        {{"--pitch", "1e-300in", "1"}, "DIAMETER '1': holds about 3.14e+300 crests, more than 10,000,000"},
         {{"--identify", "--crests", "0", "1"}, "--crests '0': must be a whole number from 1 to 10000000"},
         {{"--identify", "--spacing", "1mm", "--over", "2.5"}, "--over '2.5': must be a whole number from 1 to 1000000"},
-        {{"--identify", "--spacing", "1e-7in"}, "the tooth spacing: comes out at more than 1,000,000 to the inch"},
+        {{"--identify", "--spacing", "1e-7in"}, "the tooth spacing: comes out finer than 1,000,000 per inch (TPI or DP)"},
         // Angles.
         {{"--tpi", "20", "--helix", "90", "1"}, "--helix '90': must be from 0 to below 90 degrees"},
         {{"--tpi", "20", "--helix", "-30", "1"}, "--helix '-30': must be from 0 to below 90 degrees"},
         {{"--tpi", "20", "--helix", "30deg", "1"}, "--helix '30deg': takes degrees as a plain number"},
         {{"--tpi", "20", "--swivel", "1/2", "1"}, "--swivel '1/2': takes no fraction: give a decimal number"},
-        {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: a wheel set at an angle is a straight wheel: choose one"},
+        {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: knurl plans swivels for straight wheels only"},
         // The pitch, exactly one way.
-        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give exactly one of --wheel and --teeth, --tpi, --dp, --pitch"},
+        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one of --wheel and --teeth, --tpi, --dp, --pitch"},
         {{"1"}, "no pitch: give --wheel and --teeth, --tpi, --dp or --pitch"},
         {{"--teeth", "40", "1"}, "--teeth '40': needs the other of --wheel and --teeth"},
         {{"--wheel", "1", "1"}, "--wheel '1': needs the other of --wheel and --teeth"},
@@ -529,7 +571,7 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--range", "1:2:3"}, "--range '1:2:3': is not MIN:MAX"},
         {{"--tpi", "20", "--range", "x:1"}, "--range 'x': is not a number"},
         {{"--tpi", "20", "--range", "0.1:1000"}, "--range '0.1:1000': would list 62825 diameters, more than 10000"},
-        {{"--pitch", "1e-300in", "--range", "1:2"}, "--range '1:2': holds about 3.14e+300 tooth spacings, more than knurl counts (10,000,000)"},
+        {{"--pitch", "1e-300in", "--range", "1:2"}, "--range '1:2': holds about 3.14e+300 crests, more than 10,000,000"},
         {{"--tpi", "20", "--range", "1:2", "1"}, "DIAMETER '1': has no use with --range, which lists its own diameters"},
         {{"--tpi", "20", "--range", "1:2", "--growth", "0.01"}, "--growth '0.01': has no use with --range"},
         {{"--tpi", "20", "--range", "1:2", "--tol", "5%"}, "--tol '5%': has no use with --range"},
@@ -549,7 +591,7 @@ TEST(plan, refuses)
         // Operands and options.
         {{"--tpi", "20"}, "missing DIAMETER"},
         {{"--tpi", "20", "1", "2"}, "wrong number of arguments: give DIAMETER, or WHEEL TEETH DIAMETER"},
-        {{"--wheel", "1", "1", "40", "1"}, "WHEEL TEETH DIAMETER: the wheel is given twice, there and by --wheel or --teeth"},
+        {{"--wheel", "1", "1", "40", "1"}, "WHEEL TEETH DIAMETER: the wheel is also given by --wheel or --teeth"},
         {{"--tpi"}, "option '--tpi': needs a value"},
         {{"--foo", "1"}, "unknown option '--foo'"},
         {{"-x", "1"}, "unknown option '-x'"},
@@ -557,6 +599,26 @@ TEST(plan, refuses)
         {{"--in", "--mm", "--tpi", "20", "1"}, "--in and --mm: choose one unit"},
         {{"--in", "--in", "--tpi", "20", "1"}, "--in: is given twice"},
         {{"--identify", "--identify", "--crests", "4", "1"}, "--identify: is given twice"},
+        // Tolerances capped at half a spacing, the finished tolerance, the diamond, the chart.
+        {{"--tpi", "20", "--tol", "0.01", "0.9947"}, "--tol '0.01': is half a tooth spacing or more (0.0080 in here)"},
+        {{"--tpi", "20", "--tol", "50%", "1"}, "--tol '50%': must be a percentage above 0 and below 50"},
+        {{"--tpi", "20", "--tol", "0.0000000001%", "1"}, "--tol '0.0000000001%': is too small to show: give at least 0.000001%"},
+        {{"--dp", "96", "--growth", "0.004", "--finish", "+x/-0.01", "0.5"}, "--finish '+x/-0.01': is not a number"},
+        {{"--dp", "96", "--growth", "0.004", "--finish", "+0/-0", "0.5"}, "--finish '+0/-0': is not a length, or +A/-B with lengths"},
+        {{"--dp", "96", "--finish", "0.01", "0.5"}, "--finish '0.01': needs --growth"},
+        {{"--tpi", "20", "--helix", "30", "--diamond", "boy", "1"}, "--diamond 'boy': must be male or female"},
+        {{"--tpi", "20", "--diamond", "male", "1"}, "--diamond 'male': needs --helix: diamonds are rolled by diagonal wheels"},
+        {{"--tpi", "20", "--step", "1/8", "1"}, "--step '1/8': needs --chart"},
+        {{"--tpi", "20", "--chart", "1:1000"}, "--chart '1:1000': would chart 63937 sizes, more than 10000"},
+        {{"--tpi", "20", "--chart", "1:2", "1"}, "DIAMETER '1': has no use with --chart, which lists its own diameters"},
+        // A wheel measured for --identify is as it is; the operands and their counts.
+        {{"--identify", "--wheel", "1", "--teeth", "40", "--allow", "0.007"}, "--allow '0.007': has no use with --identify"},
+        {{"--identify", "--wheel", "0.625"}, "--wheel '0.625': needs the other of --wheel and --teeth"},
+        {{"1", "2", "3", "4"}, "wrong number of arguments: give DIAMETER, or WHEEL TEETH DIAMETER"},
+        {{"--tpi", "20", "--in", "-0.5"}, "DIAMETER '-0.5': must be more than zero"},
+        {{"--wheel", "1", "--teeth", "327670", "1"}, "--teeth '327670': must be a whole number from 1 to 32767"},
+        {{"--pitch", "1e-6in", "318310"}, "DIAMETER '318310': holds about 1e+12 crests, more than 10,000,000"},
+        {{"--tpi", "20", std::string(70, '7') + "#"}, "DIAMETER '77777777777777777777777777777777...': has text after the number"},
         // Outside text is quoted, never obeyed: no escape reaches the terminal, nothing floods it.
         {{"--tpi", "20", "1\x1b[2J"}, "DIAMETER '1?[2J': has text after the number"},
         {{"--tpi", "20", "1\x7f"}, "DIAMETER '1?': has text after the number"},
@@ -569,6 +631,7 @@ TEST(plan, refuses)
         EXPECT_EQ(got.err, "knurl: " + r.err + "\nTry 'knurl --help' for more information.\n") << where;
         EXPECT_EQ(got.out, "") << where;
         EXPECT_EQ(got.status, 2) << where;
+        EXPECT_TRUE(narrow(got.err)) << where << got.err;
         // As JSON: the same line on standard error, and an object that names the fault.
         std::vector<std::string> with = r.args;
         with.insert(with.begin(), "--json");
@@ -641,7 +704,7 @@ TEST(plan, json)
     bool tol = false;
     for (const auto& x : o)
         if (x["name"] == "--tol")
-            tol = x["questions"] == json({"blank", "growth", "which"}) && x["kind"] == "tolerance";
+            tol = x["questions"] == json({"blank", "growth", "which", "chart"}) && x["kind"] == "tolerance";
     EXPECT_TRUE(tol) << opts.out;
 }
 
@@ -658,6 +721,8 @@ TEST(plan, limits)
         {{"--wheel", "1", "--teeth", "1", "--range", "1:10000"}, 0},
         {{"--wheel", "1", "--teeth", "1", "--range", "1:10001"}, 2},
         {{"--dp", "96", "--range", "1:2." + std::string(252, '0')}, 0}, // a MAX of 254 characters
+        {{"--dp", "96", "--range", "1:2." + std::string(253, '0')}, 0}, // 255, the most a range's end holds
+        {{"--dp", "96", "--range", "1:2." + std::string(254, '0')}, 2}, // 256
         {{"--dp", "96", "--range", "1." + std::string(254, '0') + ":2"}, 2}, // a MIN of 256
     };
     for (const auto& r : rows)
@@ -672,12 +737,12 @@ TEST(plan, narrow)
 {
     static const std::vector<std::string> rows[] = {
         {"--mm", "--pitch", "1000000in", "--growth", "1", "1000000in"},
-        {"--pitch", "1000000in", "--tol", "1000000", "1000000"},
+        {"--pitch", "1000000in", "--tol", "100000", "1000000"},
         {"--tpi", "1000000", "--swivel", "1", "3.18"},
         {"--pitch", "1e-6in", "--range", "3.18308:3.183098"},
         {"--mm", "--identify", "--helix", "89", "--spacing", "1e-6in"},
         {"--identify", "--crests", "10000000", "1000000"},
-        {"--mm", "--which", "1000", "--tol", "50%"},
+        {"--mm", "--which", "1000", "--tol", "49.99%"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
@@ -722,6 +787,148 @@ TEST(plan, rescans)
     EXPECT_EQ(st2, 0);
     EXPECT_EQ(a, knurl({"--dp", "96", "1/2"}).out);
     EXPECT_EQ(b, knurl({"--tpi", "20", "1"}).out);
+    // An option that answers the run by itself leaves nothing for the next.
+    char vh[] = "-Vh";
+    char* third[] = {name, vh, nullptr};
+    std::string c = io("", [&] { st1 = plan(2, third); });
+    std::string d2 = io("", [&] { st2 = plan(4, first); });
+    EXPECT_EQ(c, "knurl 1.0.0\n");
+    EXPECT_EQ(st2, 0);
+    EXPECT_EQ(d2, a);
+}
+
+// The lines of out that begin with label, each whole.
+std::string lines(const std::string& out, const std::string& label)
+{
+    std::string got;
+    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+        if (out.compare(at, label.size(), label) == 0)
+            got += out.substr(at, end - at + 1);
+    return got;
+}
+
+// How the planner decides, a row per rule, with the machinist's cases: the
+// lines that begin with the label, each whole.
+TEST(plan, decides)
+{
+    static const struct {
+        const char* rule;
+        std::vector<std::string> args;
+        const char* label;
+        const char* want;
+    } rows[] = {
+        // A blank exactly on its tolerance's limit is within it, and is its own "Turn to".
+        {"on the limit, below", {"--dp", "96", "0.499"}, "Tr", "Tracks = yes: 0.0010 in from 48 crests, 0.10 of a tooth spacing\n"},
+        {"on the limit, below, as it is", {"--dp", "96", "0.499"}, "Turn", "Turn to = 0.4990 in, 48 crests, +0.0000 in\n"},
+        {"on the limit, above", {"--dp", "96", "0.501"}, "Turn", "Turn to = 0.5010 in, 48 crests, +0.0000 in\n"},
+        {"on a metric limit", {"--dp", "64", "--tol", "0.05mm", "273mm"}, "Tracks", "Tracks = yes: 0.050 mm from 688 crests, 0.13 of a tooth spacing\n"},
+        {"a no that shows as its tolerance shows it is over", {"--dp", "96", "--tol", "0.001", "0.49899996"}, "Tracks",
+         "Tracks = no: 0.00100004 in from 48 crests, 0.10 of a tooth spacing\n"},
+        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 26 of 51\n"},
+        // Growth aims at F - G and judges the finished size by its own tolerance.
+        {"growth finds the perfect blank", {"--dp", "96", "--growth", "0.004", "0.504"}, "Turn", "Turn to = 0.5000 in, 48 crests, finished 0.5040 in\n"},
+        {"growth finds the perfect blank, 64 DP", {"--dp", "64", "--growth", "0.003", "1.003"}, "Turn", "Turn to = 1.0000 in, 64 crests, finished 1.0030 in\n"},
+        {"growth: the finished tolerance, by default ANSI's on the knurled diameter", {"--dp", "96", "--growth", "0.004", "0.504"}, "Fin",
+         "Finished = 0.5040 in, +0.0000 in\nFinished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
+        {"growth: the nearest blank, which misses the finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "0.5"}, "Turn",
+         "Turn to = 0.5000 in, 48 crests, finished 0.5040 in: misses its tolerance\n"},
+        {"growth: a lopsided finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "+0/-0.007", "0.5"}, "Turn",
+         "Turn to = 0.4896 in, 47 crests, finished 0.4936 in\n"},
+        {"growth: no finished tolerance but one given", {"--tpi", "20", "--growth", "0.002", "0.75"}, "Finished tolerance",
+         "Finished tolerance = none set: give one with --finish\n"},
+        // The depth of the teeth, by the makers' rule.
+        {"depth, 96 DP straight", {"--dp", "96", "0.5"}, "Tooth depth", "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"},
+        {"depth, 20 TPI", {"--tpi", "20", "0.5"}, "Tooth depth", "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"},
+        {"depth, a diagonal wheel's normal pitch", {"--dp", "96", "--helix", "30", "0.5"}, "Tooth depth",
+         "Tooth depth = about 0.0099 in, 35% of the normal circular pitch\n"},
+        {"depth, a male diamond", {"--tpi", "20", "--helix", "30", "--diamond", "male", "0.5"}, "Tooth depth",
+         "Tooth depth = about 0.0200 in, 40% of the normal circular pitch (male diamond)\n"},
+        {"depth, a female diamond", {"--tpi", "20", "--helix", "30", "--diamond", "female", "0.5"}, "Tooth depth",
+         "Tooth depth = about 0.0125 in, 25% of the normal circular pitch (female diamond)\n"},
+        // Units follow the work; a unit on a tolerance is the tolerance's alone.
+        {"a metric tolerance leaves the wheel in inches", {"--wheel", "0.75", "--teeth", "60", "--tol", "0.02mm", "3.1480"}, "T",
+         "Turn to = 3.1375 in, 251 crests, -0.0105 in\nTooth spacing = 0.0393 in\nTracks = no: 0.0020 in from 252 crests, 0.16 of a tooth spacing\n"
+         "Tooth depth = about 0.0137 in, 35% of the circular pitch\n"},
+        {"a blank in inches on a metric pitch answers in inches", {"--pitch", "1mm", "0.75in"}, "Turn", "Turn to = 0.7394 in, 59 crests, -0.0106 in\n"},
+        {"a pitch no wheel has", {"--pitch", "0.8", "20"}, "Note", "Note = a 0.8000 in pitch is coarser than any wheel's: did you mean 0.8mm?\n"},
+        {"a wheel no knurl is", {"--wheel", "19", "--teeth", "60", "0.75"}, "Note = a", "Note = a 19.0000 in wheel is larger than any knurl: did you mean 19mm?\n"},
+        {"a blank of a few crests", {"--pitch", "1mm", "3"}, "Note", "Note = 9.42 crests are fewer than a knurl rolls cleanly: did you mean 3in?\n"},
+        // The swivel is for the blank as it is; an exact count needs none.
+        {"swivel instead of turning", {"--dp", "160", "--swivel", "30", "1.000"}, "Or swivel for 138",
+         "Or swivel for 138 crests = 30.40 deg, on the blank as it is\n"},
+        {"swivel of nothing for the straight wheel's own count", {"--wheel", "1", "--teeth", "40", "--swivel", "1", "1"}, "Or swivel for 40",
+         "Or swivel for 40 crests = 0.00 deg, on the blank as it is\n"},
+        // The rest.
+        {"a tie picks the larger count", {"--wheel", "1", "--teeth", "44", "1-1/8\""}, "Tracks", "Tracks = no: 0.0114 in from 50 crests, 0.50 of a tooth spacing\n"},
+        {"past 1 in the standard does not reach", {"--dp", "96", "1.5"}, "Note", "Note = ANSI B94.6 covers work up to 1 in; this is 1.5000 in\n"},
+        {"the least percentage", {"--tpi", "20", "--tol", "0.000001%", "1"}, "Blank", "Blank tolerance = +/-0.0000 in, 0.000001% of a tooth spacing, given\n"},
+        {"two wheels too close to tell by measuring", {"--identify", "--wheel", "0.625", "--teeth", "40"}, "Note",
+         "Note = 64 DP and 20 TPI are 1.83% apart: count the teeth to tell them\n"},
+        {"a spacing half-way between two wheels ranks them in the catalogue's order", {"--identify", "--spacing", "1/15in"}, "Next",
+         "Next = 14 TPI, -6.67%\n"},
+        {"a bare MIN takes the unit of MAX", {"--tpi", "20", "--range", "1:30mm"}, "1.213", "1.213 mm, 3 crests\n"},
+        {"the chart: as it is, or the diameter to turn to", {"--dp", "96", "--chart", "1/4:17/64"}, "1",
+         "1/4 = 0.2500 in: as it is, 24 crests\n17/64 = 0.2656 in: turn to 0.2604 in, 25 crests\n"},
+        {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm, 31 crests\n10.500 mm: as it is, 33 crests\n"
+                                                                             "11.000 mm: turn to 10.823 mm, 34 crests\n"},
+        {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is, 96 crests\n"
+                                                                                         "1-1/8 = 1.1250 in: as it is, 108 crests\n"
+                                                                                         "1-1/4 = 1.2500 in: as it is, 120 crests\n"},
+    };
+    for (const auto& r : rows) {
+        run got = knurl(r.args);
+        EXPECT_EQ(got.status, 0) << r.rule << ": " << got.err;
+        EXPECT_EQ(lines(got.out, r.label), r.want) << r.rule << "\n" << got.out;
+        EXPECT_TRUE(narrow(got.out)) << r.rule;
+    }
+    run metric = knurl({"--tpi", "20", "--range", "1:30mm"});
+    EXPECT_EQ(std::count(metric.out.begin(), metric.out.end(), '\n'), 73); // its spacing and 72 diameters
+}
+
+// Every blank exactly on an ANSI B94.6 Class I limit, either side of a
+// nominal that the wheel fits exactly, tracks: binary rounding decides no limit.
+TEST(plan, ansilimits)
+{
+    static const struct {
+        int dp;
+        double tol;
+    } wheels[] = {{64, 0.0015}, {96, 0.0010}, {128, 0.0007}, {160, 0.0005}};
+    for (const auto& w : wheels)
+        for (double nominal : {0.25, 0.5, 0.75, 1.0, 1.5, 2.0})
+            for (double side : {-1.0, 1.0}) {
+                char blank[32];
+                std::snprintf(blank, sizeof blank, "%.4f", nominal + side * w.tol);
+                run got = knurl({"--dp", std::to_string(w.dp), blank});
+                EXPECT_EQ(got.status, 0) << w.dp << " DP " << blank;
+                EXPECT_EQ(got.out.rfind(std::string("Turn to = ") + blank + " in,", 0), 0u) << w.dp << " DP " << blank << "\n" << got.out;
+                EXPECT_NE(got.out.find("Tracks = yes: "), std::string::npos) << w.dp << " DP " << blank << "\n" << got.out;
+            }
+}
+
+// Behaviours that a changed line of the planner must not pass unnoticed.
+TEST(plan, pinned)
+{
+    // The catalogue: each marking straight and diagonal at 30 degrees.
+    run all = knurl({"--json", "--which", "0.5", "--tol", "49.99%"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::map<std::string, std::vector<double>> helices;
+    json wheels = json::parse(all.out);
+    for (const auto& l : wheels["lines"])
+        if (l["key"] == "wheel")
+            helices[l["wheel"]["name"].get<std::string>()].push_back(l["wheel"]["helix"].get<double>());
+    EXPECT_EQ(helices.size(), 26u);
+    for (auto& [name, h] : helices) {
+        std::sort(h.begin(), h.end());
+        EXPECT_EQ(h, (std::vector<double>{0, 30})) << name;
+    }
+    // The most crests of all the catalogue's blanks on the largest size stay within it.
+    EXPECT_EQ(knurl({"--which", "200"}).status, 0);
+    // Refused once, whatever the wheel.
+    run big = knurl({"--which", "100000"});
+    EXPECT_EQ(big.status, 2);
+    EXPECT_EQ(std::count(big.err.begin(), big.err.end(), '\n'), 2) << big.err;
+    // A spacing at the limit, on the least blank there is.
+    EXPECT_EQ(knurl({"--pitch", "1000000in", "--range", "5e-324:1"}).status, 0);
 }
 
 } // namespace

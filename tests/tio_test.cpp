@@ -1,5 +1,7 @@
 // The library's routines, each against a table of cases.
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -133,6 +135,7 @@ TEST(fmtchk, faults)
         {"%d%n", fault::forbidden}, {"%hhd", fault::forbidden}, {"%lld", fault::forbidden}, {"%*d", fault::forbidden},
         {"%1$d", fault::forbidden}, {"%d%", fault::forbidden}, {"%xd", fault::forbidden}, {"%nd", fault::forbidden},
         {"%40d", fault::nofit}, {"40d", fault::nofit}, {"%.40u", fault::nofit}, {"%99999999999999999d", fault::nofit},
+        {"%4294967301d", fault::nofit}, {"%.4294967301d", fault::nofit}, {"%4294967301lf", fault::nofit},
         {"du", fault::otherarg}, {"%5.1f lbs", fault::otherarg}, {"%hc", fault::otherarg}, {"%ls", fault::otherarg},
         {"%lu hd", fault::otherarg},
         // The first fault from the left.
@@ -143,12 +146,44 @@ TEST(fmtchk, faults)
     static_assert(fmtchk("%lf%lf") == fault::twoconv && fmtchk("lf mm") == fault::none, "the check runs while compiling");
 }
 
+// fmtchk: each flag and precision ISO C leaves undefined on a conversion is
+// refused, and each one it defines is kept.
+TEST(fmtchk, undefined)
+{
+    static const struct {
+        const char* spec;
+        fault want;
+    } rows[] = {
+        // "#" is defined on the floating conversions alone.
+        {"%#d", fault::undefined}, {"%#i", fault::undefined}, {"%#u", fault::undefined}, {"%#hd", fault::undefined},
+        {"%#lu", fault::undefined}, {"%#c", fault::undefined}, {"%#s", fault::undefined}, {"%-#d", fault::undefined},
+        {"#d", fault::undefined},
+        {"%#e", fault::none}, {"%#E", fault::none}, {"%#f", fault::none}, {"%#F", fault::none}, {"%#lg", fault::none},
+        {"%#G", fault::none},
+        // "0" on all but c and s.
+        {"%0c", fault::undefined}, {"%05c", fault::undefined}, {"%0s", fault::undefined}, {"%-0s", fault::undefined},
+        {"%05d", fault::none}, {"%05i", fault::none}, {"%05u", fault::none}, {"%08.2lf", fault::none}, {"%0e", fault::none},
+        {"%-05d", fault::none}, {"%05.3d", fault::none},
+        // A precision on all but c, an empty one included.
+        {"%.3c", fault::undefined}, {"%.c", fault::undefined}, {"%5.0c", fault::undefined},
+        {"%.3s", fault::none}, {"%.s", fault::none}, {"%.3d", fault::none}, {"%.u", fault::none}, {"%.3lg", fault::none},
+        // "-", "+" and " " on every conversion.
+        {"%-c", fault::none}, {"%+c", fault::none}, {"% s", fault::none}, {"%+u", fault::none}, {"% -+d", fault::none},
+        {"%-+ lf", fault::none},
+        // A bare floating spec's automatic format holds no flag of the spec's.
+        {"#lf", fault::none},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(static_cast<int>(fmtchk(r.spec)), static_cast<int>(r.want)) << "spec \"" << r.spec << "\"";
+    static_assert(fmtchk("%#d") == fault::undefined && fmtchk("%#lf") == fault::none, "the check runs while compiling");
+}
+
 // fmtchk and vpr agree on every spec of up to four characters from the letters
 // that matter: one that fmtchk passes is shown for the value 1, one that it
 // refuses gives "vpr ERROR" (after cf's line for no type) and nothing else.
 TEST(fmtchk, agrees)
 {
-    const std::string letters = "%dlhfcs.4 ";
+    const std::string letters = "%dlhfcs.4 #0";
     std::string spec;
     for (std::size_t n = 1; n <= 4; ++n) {
         std::size_t count = 1;
@@ -290,7 +325,9 @@ TEST(vpr, refuses)
         // Widths of 40 or more and precisions that cannot fit, refused without printing them.
         {"%100d", 1, "vpr ERROR\n"}, {"%.100lf", 1, "vpr ERROR\n"}, {"%2000000000d", 1, "vpr ERROR\n"},
         {"%.999999999lf", 1, "vpr ERROR\n"}, {"%99999999999999999d", 1, "vpr ERROR\n"}, {"%.100lg", 0.1, "vpr ERROR\n"},
-        {"%.40d", 1, "vpr ERROR\n"}, {"%#.999lg", 1.5, "vpr ERROR\n"},
+        {"%.40d", 1, "vpr ERROR\n"}, {"%#.999lg", 1.5, "vpr ERROR\n"}, {"%4294967301d", 1, "vpr ERROR\n"},
+        // Flags and precisions undefined on the conversion.
+        {"%#d", 1, "vpr ERROR\n"}, {"%0s", 1, "vpr ERROR\n"}, {"%.3c", 65, "vpr ERROR\n"}, {"%#c", 65, "vpr ERROR\n"},
         // Formats beyond 19 characters; an automatic format beyond 19 characters
         // with the two digits of ten decimals, whatever the value needs, so that
         // whether a spec is shown never depends on the value.
@@ -398,6 +435,7 @@ TEST(vpr, grouping)
         {"%d2", 1234, "1,2342"}, {"x=%d5", 1234, "x=1,2345"}, {"d45", 123, "12345"}, {"d45", 1234, "1,23445"}, {"%.0lf000", 1234, "1,234000"},
         {"lf", 12345678901234.5, "12,345,678,901,234.5"}, {"f", 1234.5, "1,234.5"},
         // Every comma or none: a text that would outgrow 39 characters stays whole.
+        {"%.0d-1234", 0, "-1234"}, {"%.0d 1234", 0, " 1234"},
         {"%38d", 1234, "                                  1,234"}, {"%39d", 1234, "                                   1234"},
         {"lf", 1e38, "99999999999999997748809823456034029568"},
     };
@@ -472,6 +510,7 @@ TEST(vin, answers)
         // Defaults truncated toward zero for integers.
         {"d", 39.99, "", "\n", "P [39] ? ", 39}, {"d", -2.5, "", "\n", "P [-2] ? ", -2},
         {"hu", 65535.9, "", "\n", "P [65535] ? ", 65535}, {"lu", 1e12, "", "\n", "P [4,294,967,295] ? ", 4294967295.0},
+        {"c", 256, "", "\n", "P [\xff] ? ", static_cast<char>(255)}, {"c", -129, "", "\n", "P [\x80] ? ", static_cast<char>(-128)},
         {"d", qnan, "", "\n", "P [0] ? ", 0}, {"f", 0.1, "", "\n", "P [0.1] ? ", static_cast<double>(0.1f)},
         // Integers: blanks, a sign, and the digits before anything else.
         {"d", 40, "", "   42\n", "P [40] ? ", 42}, {"d", 40, "", "\t42\n", "P [40] ? ", 42},
@@ -489,6 +528,7 @@ TEST(vin, answers)
         {"ld", 1, "", "-3000000000\n", "P [1] ? ", -2147483648.0},
         {"lu", 1, "", "123456789012345678901234567890\n", "P [1] ? ", 4294967295.0},
         {"hd", 1, "", "32767\n", "P [1] ? ", 32767}, {"ld", 1, "", "2147483647\n", "P [1] ? ", 2147483647},
+        {"lu", 5, "", "0\n", "P [5] ? ", 0}, {"u", 5, "", "0\n", "P [5] ? ", 0},
         // An answer of exactly 39 characters is read whole.
         {"d", 40, "", "000000000000000000000000000000000000042\n", "P [40] ? ", 42},
         {"lf", 1, "", "0.0000000000000000000000000000000000025\n", "P [1] ? ", 2.5e-36},
@@ -620,6 +660,45 @@ TEST(vin, misuse)
     }
 }
 
+// vin: what each question says it did.
+TEST(vin, status)
+{
+    using tio::status;
+    static const struct {
+        const char* spec;
+        const char* units;
+        std::string in;
+        status want;
+    } rows[] = {
+        {"lf", "", "0.75\n", status::answered}, {"lf", "", "3", status::answered}, {"c", "", " \n", status::answered},
+        {"s", "", "x\n", status::answered},
+        {"lf", "", "\n", status::defaulted}, {"lf", "", "abc\n", status::defaulted},
+        {"lf", "", "1" + std::string(39, ' ') + "\n", status::defaulted}, {"s", "", "\n", status::defaulted},
+        {"lf", "", "", status::eof}, {"s", "", "", status::eof},
+        {"lf", "inches", "1\n", status::refused}, {"x", "", "1\n", status::refused},
+    };
+    for (const auto& r : rows) {
+        char target[48] = "abc";
+        status got = status::error;
+        io(r.in, [&] { got = vin("P", target, r.spec, 9, r.units, sizeof target); });
+        EXPECT_EQ(static_cast<int>(got), static_cast<int>(r.want)) << "spec \"" << r.spec << "\" answer \"" << r.in << "\"";
+    }
+
+    // A read error: the default stands, and errno is the read's own.
+    double d = 0;
+    status got = status::answered;
+    int e = 0;
+    io("", [&] {
+        ASSERT_TRUE(std::freopen(".", "r", stdin)); // a directory: every read fails with EISDIR
+        errno = 0;
+        got = tio::vin("P", &d, "lf", 9, "");
+        e = errno;
+    });
+    EXPECT_EQ(static_cast<int>(got), static_cast<int>(status::error));
+    EXPECT_EQ(e, EISDIR);
+    EXPECT_EQ(d, 9);
+}
+
 // The checked interface: vpr takes a text however the caller holds it; vin
 // shows a text target's whole default, never past the target's room.
 TEST(typed, texts)
@@ -648,7 +727,28 @@ TEST(typed, texts)
     EXPECT_EQ(io("x\n", [&] { vin("Name", small, "s", 0, "", sizeof small); }), "Name [VIN ERROR\n");
     EXPECT_STREQ(small, "abc");
 
+    // A text target of 40 bytes without its zero shows 39 of them.
+    char unended[40];
+    std::memset(unended, 'y', sizeof unended);
+    EXPECT_EQ(io("\n", [&] { tio::vin("Name", &unended, "s", 0, ""); }), "Name [" + std::string(39, 'y') + "] ? ");
+
     // A float or a double for ndec.
     const double d = 0.625;
     EXPECT_EQ(tio::ndec(&d, "lf"), 3);
+}
+
+// The untyped form asks, shows and counts as the typed one does, for a spec
+// and units known only at run time.
+TEST(typed, untyped)
+{
+    const std::string spec = "d", units = "mm", fspec = "lf";
+    std::int16_t n = 0;
+    tio::status st = tio::status::error;
+    EXPECT_EQ(io("7\n", [&] { st = tio::vin("Any", static_cast<void*>(&n), spec.c_str(), 1234, units.c_str()); }),
+              "Any [1,234 mm] ? ");
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(static_cast<int>(st), static_cast<int>(tio::status::answered));
+    EXPECT_EQ(io("", [&] { tio::vpr("n", static_cast<const void*>(&n), spec.c_str()); }), "n = 7");
+    const double d = 0.625;
+    EXPECT_EQ(tio::ndec(static_cast<const void*>(&d), fspec.c_str()), 3);
 }

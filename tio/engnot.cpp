@@ -54,7 +54,7 @@ static void rewrite(char* vt, M v, const char* fmt, const raw::onecv& cv)
     const bool isf = sizeof(M) == sizeof(float);
     char ef[28]; // 28: "%.9lf E%-d" (10) and the literal texts of a 19-character format (17)
     int k = std::snprintf(ef, sizeof ef, "%.*s%%.%d%s E%%-d%s", static_cast<int>(cv.at), fmt,
-                          raw::ndec(&m, isf ? "f" : "lf"), isf ? "f" : "lf", fmt + cv.end);
+                          decs(&m, isf ? "f" : "lf"), isf ? "f" : "lf", fmt + cv.end);
     if (k < 0 || k >= static_cast<int>(sizeof ef))
         return;
 

@@ -39,10 +39,9 @@ constexpr arg takes(const onecv& cv)
 // one conversion taking what the type code hands over. What is left to the
 // value is only whether its text fits 39 characters. The format is left in
 // fmt (20 bytes) and its conversion in *cv whenever fmtone could read it, for
-// otherarg too.
-constexpr fault fmtchk(const char* spec, char* fmt, onecv* cv)
+// otherarg too. t is spec's type code, for a caller that has it already.
+constexpr fault fmtchk(const char* spec, int t, char* fmt, onecv* cv)
 {
-    int t = classify(spec);
     if (t < 0)
         return fault::notype;
     if (!fmtof(fmt, spec, t, 10))
@@ -51,6 +50,8 @@ constexpr fault fmtchk(const char* spec, char* fmt, onecv* cv)
         return f;
     return takes(*cv) == hands[t] ? fault::none : fault::otherarg;
 }
+
+constexpr fault fmtchk(const char* spec, char* fmt, onecv* cv) { return fmtchk(spec, classify(spec), fmt, cv); }
 
 // The same, for the fault alone.
 constexpr fault fmtchk(const char* spec)

@@ -18,6 +18,7 @@ enum class fault : unsigned char {
     forbidden, // "*", "$", "n", "hh", "ll", or a letter that is not "cdisueEfFgG"
     nofit,     // a width, or an integer's precision, of 40 or more
     otherarg,  // the conversion takes another argument than the type code hands over
+    undefined, // a flag or a precision that ISO C leaves undefined on the conversion ("%#d", "%0s", "%.3c")
 };
 
 // The one conversion of a format, as fmtone finds it.
@@ -62,9 +63,33 @@ constexpr std::size_t putu(char* s, unsigned n)
     return k;
 }
 
+// True when ISO C defines each of the n flags at f and, when dot, a precision
+// on the conversion letter: "#" only on a floating one, "0" on all but "c" and
+// "s", a precision on all but "c". "-", "+" and " " are defined on every one.
+constexpr bool defined(const char* f, std::size_t n, bool dot, char letter)
+{
+    if (n == 0 && !dot)
+        return true; // the usual conversion, and defined on every letter
+    const struct {
+        const char* letters;
+        const char* flags;
+        bool prec;
+    } defs[] = {{"eEfFgG", "-+ #0", true}, {"diu", "-+ 0", true}, {"s", "-+ ", true}, {"c", "-+ ", false}};
+    for (const auto& d : defs) {
+        if (!oneof(d.letters, letter))
+            continue;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!oneof(d.flags, f[i]))
+                return false;
+        return d.prec || !dot;
+    }
+    return false;
+}
+
 // fault::none when fmt (19 characters at most) is literal text, "%%" and
 // exactly one conversion "%[-+ #0][w][.p][hlL]x", x one of "cdisueEfFgG", w
-// below 40, and p below 40 for "d", "i" and "u"; fills *cv. Rewrites fmt in
+// below 40, p below 40 for "d", "i" and "u", and every flag and the precision
+// defined on x; fills *cv. Rewrites fmt in
 // place, never longer, to print the same: w and p lose their leading zeros,
 // p is held at 800, "L" becomes "l". The first fault from the left otherwise.
 constexpr fault fmtone(char* fmt, onecv* cv)
@@ -116,11 +141,15 @@ constexpr fault fmtone(char* fmt, onecv* cv)
         if (found)
             return fault::twoconv;
         found = true;
-        // 5. A field of 40 or more never fits the value text: a width, or the
+        // 5. No flag or precision the formatter may take as it likes: what it
+        //    prints then is undefined.
+        if (!defined(fmt + from + 1, head - 1, hasdot, letter))
+            return fault::undefined;
+        // 6. A field of 40 or more never fits the value text: a width, or the
         //    least count of digits an integer's precision asks for.
         if (wid >= 40 || (prec >= 40 && oneof("diu", letter)))
             return fault::nofit;
-        // 6. Written back: "%" and flags, width, point, precision, modifier, letter.
+        // 7. Written back: "%" and flags, width, point, precision, modifier, letter.
         char conv[20] = {}; // 20: the conversion is never longer than the format it came from
         std::size_t k = 0;
         for (; k < head; ++k)

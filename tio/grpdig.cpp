@@ -27,9 +27,11 @@ void grpdig(char* s, std::size_t n, std::size_t cap)
         return;
 
     // 3. From the end backwards, so that each character moves only once:
-    //    first what follows the digits (the zero included), then the digits.
+    //    first what follows the digits (the zero included), then the digits;
+    //    a loop rather than memmove, for the reason first gives in tiox.h.
     std::size_t end = i + k;
-    std::memmove(s + end + commas, s + end, len - end + 1);
+    for (std::size_t j = len + 1; j-- > end;)
+        s[j + commas] = s[j];
     std::size_t to = end + commas;
     for (std::size_t d = 0; d < k; ++d) {
         if (d && d % 3 == 0)

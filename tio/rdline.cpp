@@ -16,6 +16,9 @@ long rdline(char* line, std::size_t cap)
         ++n;
         prev = ch;
     }
+    // A line cut by a read error is no answer: said before anything can touch errno.
+    if (ch == EOF && std::ferror(stdin))
+        return -2;
     // A CR just before the line end is part of the line end (CR LF files).
     if (ch == '\n' && prev == '\r')
         --n;

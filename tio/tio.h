@@ -25,14 +25,34 @@
 // Misuse is reported by one line on standard output naming the routine
 // ("cf ERROR", "vpr ERROR", "VIN ERROR"); the routine then does nothing else.
 // No routine keeps state between calls or takes memory from the heap.
+//
+// Numbers are read and shown as in the C locale, with "." and ",", whatever
+// locale the caller set with setlocale or uselocale: each call runs in the C
+// locale and gives the caller's back, and errno as the call left it.
 #ifndef TIO_TIO_H
 #define TIO_TIO_H
 
 #if __cplusplus < 202002L
-// A missing header stops every compiler at once, on this one line, where an
-// #error would go on to bury it under the errors of the C++20 code below.
-#include "tio needs C++20: compile with -std=c++20 or later"
+#if __cplusplus >= 201103L
+// One error that says why, and names that take any call, so that nothing else
+// in the caller's code is reported after it.
+static_assert(__cplusplus >= 202002L, "tio needs C++20, so compile with -std=c++20 or later.");
+namespace tio {
+enum class status : unsigned char { answered, defaulted, eof, error, refused };
+template <class... A> int cf(const A&...) { return 0; }
+template <class... A> int ndec(const A&...) { return 0; }
+template <class... A> void vpr(const A&...) {}
+template <class... A> status vin(const A&...) { return status::refused; }
+namespace raw {
+using tio::ndec;
+using tio::vpr;
+using tio::vin;
+} // namespace raw
+} // namespace tio
+#else
+#error "tio needs C++20, so compile with -std=c++20 or later."
 #endif
+#else
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +64,12 @@ namespace tio {
 
 // Type code of spec, 0 to 9; negative (-1, or -3 with an "h") after writing "cf ERROR".
 std::int8_t cf(const char* spec);
+
+// What vin did: stored the answer; stored the default for a line that yields
+// nothing; stored the default at the end of input or a read error (errno as
+// the read left it), before any answer; refused its arguments after "VIN
+// ERROR", reading nothing and leaving the target as it was.
+enum class status : unsigned char { answered, defaulted, eof, error, refused };
 
 // The routine a literal spec is checked for.
 enum class use { ndec, vpr, vin };
@@ -67,10 +93,10 @@ void vpr(const char* label, const void* value, const char* spec);
 
 // Asks "prompt [default units] ? ", reads one line, stores what it yields in
 // *target, else the default (for code 1 the target's own text, shown whole:
-// room is its size, 40 bytes at least). Lines over 39 characters yield
-// nothing; units hold at most 4 characters.
-void vin(const char* prompt, void* target, const char* spec, double def, const char* units,
-         std::size_t room = 40);
+// room is its size, 40 bytes at least), and says which. Lines over 39
+// characters yield nothing; units hold at most 4 characters.
+status vin(const char* prompt, void* target, const char* spec, double def, const char* units,
+           std::size_t room = 40);
 
 // The codes whose variable a T is, one bit each; 0 for a type without one.
 template <class T> inline constexpr unsigned codes = 0;
@@ -87,8 +113,18 @@ template <> inline constexpr unsigned codes<double> = 1U << 9;
 template <class T, use u>
 inline constexpr unsigned accepts = u == use::vpr && std::is_same_v<T, char> ? codes<char> | codes<char[1]> : codes<T>;
 
+// A std::string or std::string_view, which holds a text but is none.
+template <class T>
+concept stringlike = requires(const T& s) {
+    typename T::traits_type;
+    s.data();
+    s.size();
+};
+
+// False for every T: a static_assert on it fails only where it is instantiated.
+template <class T> inline constexpr bool never = false;
+
 // Never defined: a call names the fault in the compiler's message.
-void the_variable_has_no_type_code();
 void the_spec_names_no_type();
 void the_spec_names_a_char();
 void the_spec_names_a_text();
@@ -107,6 +143,8 @@ void the_spec_has_two_conversions();
 void the_spec_has_a_forbidden_conversion_or_modifier();
 void the_width_or_precision_cannot_fit_39_characters();
 void the_conversion_does_not_take_the_type_the_spec_names();
+void the_flag_or_precision_is_undefined_for_the_conversion();
+void pass_the_address_of_the_text_not_the_text();
 void the_units_have_more_than_4_characters();
 
 // Names the type that code gives a spec.
@@ -201,37 +239,10 @@ constexpr char decider(const char* spec, unsigned taken)
     return last;
 }
 
-// Refuses at compile time, by a call that names the fault, every literal spec
-// for a variable of type T that routine u would refuse at run time whatever
-// the value: a type the spec does not name, and for vpr and vin a spec that
-// fmtchk refuses (vin shows a text as itself, without vpr).
-template <class T, use u>
-constexpr void check(const char* spec)
+// Names the fault fmtchk found; nothing for none.
+constexpr void faulted(fault f)
 {
-    constexpr unsigned taken = accepts<T, u>;
-    int code = classify(spec);
-    if (u == use::ndec && code != 8 && code != 9) {
-        ndec_takes_only_a_float_or_double_spec();
-        return;
-    }
-    if (taken == 0) {
-        the_variable_has_no_type_code();
-        return;
-    }
-    if (code < 0) {
-        the_spec_names_no_type();
-        return;
-    }
-    if (!(taken >> static_cast<unsigned>(code) & 1U)) {
-        if (char letter = decider(spec, taken))
-            named(letter, code);
-        else
-            names(code);
-        return;
-    }
-    if (u == use::ndec || (u == use::vin && code == 1))
-        return;
-    switch (fmtchk(spec)) {
+    switch (f) {
     case fault::none: break;
     case fault::notype: the_spec_names_no_type(); break;
     case fault::toolong: the_spec_is_too_long(); break;
@@ -240,7 +251,56 @@ constexpr void check(const char* spec)
     case fault::forbidden: the_spec_has_a_forbidden_conversion_or_modifier(); break;
     case fault::nofit: the_width_or_precision_cannot_fit_39_characters(); break;
     case fault::otherarg: the_conversion_does_not_take_the_type_the_spec_names(); break;
+    case fault::undefined: the_flag_or_precision_is_undefined_for_the_conversion(); break;
     }
+}
+
+// Refuses at compile time, by a call that names the fault, every literal spec
+// for a variable of type T that routine u would refuse at run time whatever
+// the value: a type the spec does not name, and for vpr and vin a spec that
+// fmtchk refuses (vin shows a text as itself, without vpr). A T without a
+// type code passes here: the routine's static_assert names it, alone.
+template <class T, use u>
+constexpr void check(const char* spec)
+{
+    constexpr unsigned taken = accepts<T, u>;
+    if constexpr (taken == 0)
+        return;
+    int code = classify(spec);
+    if (u == use::ndec) {
+        if (code != 8 && code != 9)
+            ndec_takes_only_a_float_or_double_spec();
+        return;
+    }
+    if (code < 0) {
+        the_spec_names_no_type();
+        return;
+    }
+    // 1. A char pointer where vin wants a text's array: the fix is the "&".
+    if (u == use::vin && std::is_same_v<T, char> && code == 1) {
+        pass_the_address_of_the_text_not_the_text();
+        return;
+    }
+    // 2. A format's shape that no type would mend ("%d of %d") is named
+    //    before the type its letters give.
+    fault f = fmtchk(spec);
+    bool shown = !(u == use::vin && taken == codes<char[1]>);
+    if (shown && (f == fault::twoconv || f == fault::forbidden || f == fault::noconv || f == fault::nofit ||
+                  f == fault::undefined)) {
+        faulted(f);
+        return;
+    }
+    // 3. The type, and the letter outside the conversion that decided it.
+    if (!(taken >> static_cast<unsigned>(code) & 1U)) {
+        if (char letter = decider(spec, taken))
+            named(letter, code);
+        else
+            names(code);
+        return;
+    }
+    // 4. The rest of what vpr refuses; vin shows a text without it.
+    if (shown)
+        faulted(f);
 }
 
 } // namespace raw
@@ -274,19 +334,88 @@ struct units {
 
 // The routines over a variable whose type the literal spec must name. vpr
 // takes a text as a char pointer, a char array or a pointer to one; vin only
-// as a pointer to its array, whose size it then knows.
-template <class T>
-int ndec(const T* value, std::type_identity_t<spec<T, use::ndec>> sp) { return raw::ndec(value, sp.text); }
+// as a pointer to its array, whose size it then knows. typed names a type
+// without a code, or a std::string, by itself.
+template <class T, use u>
+constexpr void typed()
+{
+    static_assert(!raw::stringlike<T>, "tio: a std::string or std::string_view is no text of tio's: pass s.c_str(), "
+                                       "or s.data() of a view that ends in a zero");
+    static_assert(raw::stringlike<T> || raw::accepts<T, u> != 0,
+                  "tio: the variable's type has no type code; the types that have one are char, a char array (a "
+                  "text), std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float and double");
+}
 
 template <class T>
-void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vpr>> sp) { raw::vpr(label, value, sp.text); }
+int ndec(const T* value, std::type_identity_t<spec<T, use::ndec>> sp)
+{
+    typed<T, use::ndec>();
+    return raw::ndec(value, sp.text);
+}
+
+template <class T>
+void vpr(const char* label, const T* value, std::type_identity_t<spec<T, use::vpr>> sp)
+{
+    typed<std::remove_const_t<T>, use::vpr>();
+    raw::vpr(label, value, sp.text);
+}
 
 // A text target holds 40 bytes, the longest answer and its zero.
 template <class T>
-void vin(const char* prompt, T* target, std::type_identity_t<spec<T, use::vin>> sp, double def, units un)
+status vin(const char* prompt, T* target, std::type_identity_t<spec<T, use::vin>> sp, double def, units un)
 {
+    typed<std::remove_const_t<T>, use::vin>();
     static_assert(!std::is_array_v<T> || sizeof(T) >= 40, "tio::vin: a text target needs 40 bytes");
-    raw::vin(prompt, target, sp.text, def, un.text, sizeof(T));
+    return raw::vin(prompt, target, sp.text, def, un.text, sizeof(T));
+}
+
+// A typed variable with a spec or units known only at run time, which no
+// compiler can check: said so, with what to write instead. A literal spec and
+// literal units never come here.
+template <class T, class S>
+    requires(!std::is_void_v<T> && !std::is_array_v<S> && std::is_convertible_v<const S&, const char*>)
+int ndec(const T*, const S&)
+{
+    static_assert(raw::never<T>, "tio::ndec: a spec known only at run time goes with an untyped pointer, checked "
+                                 "when the call runs: tio::ndec(static_cast<const void*>(&x), spec)");
+    return 10;
+}
+
+template <class T, class S>
+    requires(!std::is_void_v<T> && !std::is_array_v<S> && std::is_convertible_v<const S&, const char*>)
+void vpr(const char*, const T*, const S&)
+{
+    static_assert(raw::never<T>, "tio::vpr: a spec known only at run time goes with an untyped pointer, checked "
+                                 "when the call runs: tio::vpr(label, static_cast<const void*>(&x), spec)");
+}
+
+template <class T, class S, class U>
+    requires(!std::is_void_v<T> && !(std::is_array_v<S> && std::is_array_v<U>) &&
+             std::is_convertible_v<const S&, const char*> && std::is_convertible_v<const U&, const char*>)
+status vin(const char*, T*, const S&, double, const U&)
+{
+    static_assert(raw::never<T>, "tio::vin: a spec or units known only at run time go with an untyped pointer, "
+                                 "checked when the call runs: tio::vin(prompt, static_cast<void*>(&x), spec, def, "
+                                 "units)");
+    return status::refused;
+}
+
+// A std::string or std::string_view given as the text itself.
+template <class S>
+    requires raw::stringlike<S>
+void vpr(const char*, const S&, const char*)
+{
+    static_assert(raw::never<S>, "tio::vpr: a std::string or std::string_view is no text of tio's: pass s.c_str(), "
+                                 "or s.data() of a view that ends in a zero");
+}
+
+template <class S>
+    requires raw::stringlike<S>
+status vin(const char*, S&, const char*, double, const char*)
+{
+    static_assert(raw::never<S>, "tio::vin: a text target is a char array of 40 bytes or more, passed by its "
+                                 "address (&text), never a std::string");
+    return status::refused;
 }
 
 // The same over an untyped pointer, for a spec known only at run time.
@@ -300,11 +429,12 @@ void vpr(const char* label, const V* value, const char* sp) { raw::vpr(label, va
 
 template <class V>
     requires std::is_void_v<V>
-void vin(const char* prompt, V* target, const char* sp, double def, const char* un, std::size_t room = 40)
+status vin(const char* prompt, V* target, const char* sp, double def, const char* un, std::size_t room = 40)
 {
-    raw::vin(prompt, target, sp, def, un, room);
+    return raw::vin(prompt, target, sp, def, un, room);
 }
 
 } // namespace tio
 
+#endif
 #endif

@@ -6,7 +6,7 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
-namespace tio::raw {
+namespace tio {
 
 // One value of any type code but the text.
 union val {
@@ -85,7 +85,13 @@ static bool scan(int t, const char* line, val* v)
     return true;
 }
 
-void vin(const char* prompt, void* target, const char* spec, double def, const char* units, std::size_t room)
+// What a question did, from rdline's count n and whether its line yielded a value.
+static status after(long n, bool scanned)
+{
+    return n == -2 ? status::error : n == -1 ? status::eof : scanned ? status::answered : status::defaulted;
+}
+
+status ask(const char* prompt, void* target, const char* spec, double def, const char* units, std::size_t room)
 {
     // 1. The prompt and the opening bracket.
     std::printf("%s [", prompt);
@@ -95,14 +101,14 @@ void vin(const char* prompt, void* target, const char* spec, double def, const c
     int k = std::snprintf(close, sizeof close, "%s%s] ? ", *units ? " " : "", units);
     if (k >= static_cast<int>(sizeof close)) {
         std::puts("VIN ERROR");
-        return;
+        return status::refused;
     }
 
     // 3. The type code; nothing is read for a spec without one.
     int t = cf(spec);
     if (t < 0) {
         std::puts("VIN ERROR");
-        return;
+        return status::refused;
     }
 
     char line[40]; // 40: an answer of 39 characters and the zero
@@ -111,25 +117,36 @@ void vin(const char* prompt, void* target, const char* spec, double def, const c
     if (t == 1) {
         if (room < sizeof line) {
             std::puts("VIN ERROR");
-            return;
+            return status::refused;
         }
         int most = room - 1 < static_cast<std::size_t>(INT_MAX) ? static_cast<int>(room - 1) : INT_MAX;
         std::printf("%.*s] ? ", most, static_cast<const char*>(target));
         long n = rdline(line, sizeof line);
-        if (n > 0 && n < static_cast<long>(sizeof line) && line[0])
+        bool ok = n > 0 && n < static_cast<long>(sizeof line) && line[0];
+        if (ok)
             std::memcpy(target, line, std::strlen(line) + 1);
-        return;
+        return after(n, ok);
     }
 
     // 5. A value: the default shown as the target's type, then one answer line;
     //    a line too long to hold whole yields nothing rather than a cut number.
     val copy = dflt(t, def);
-    vpr("", &copy, spec);
+    show("", &copy, spec);
     std::printf("%s", close);
     long n = rdline(line, sizeof line);
     val got{};
     bool ok = n > 0 && n < static_cast<long>(sizeof line) && scan(t, line, &got);
     std::memcpy(target, ok ? &got : &copy, types[t].size);
+    return after(n, ok);
 }
 
-} // namespace tio::raw
+} // namespace tio
+
+tio::status tio::raw::vin(const char* prompt, void* target, const char* spec, double def, const char* units,
+                          std::size_t room)
+{
+    cloc l = enterc();
+    status s = ask(prompt, target, spec, def, units, room);
+    leavec(l);
+    return s;
+}

@@ -4,7 +4,9 @@
 #include "tio/tio.h"
 #include "tio/tiox.h"
 
-namespace tio::raw {
+namespace tio {
+
+using raw::fault;
 
 // Formats the caller's variable into vt as the argument its conversion takes,
 // widened from the variable's own width. Returns the formatter's count.
@@ -26,15 +28,15 @@ static int put(char* vt, std::size_t cap, const char* fmt, int t, const void* v)
 
 static void refuse() { std::puts("vpr ERROR"); }
 
-void vpr(const char* label, const void* value, const char* spec)
+void show(const char* label, const void* value, const char* spec)
 {
     // 1. The type code (cf's own line for none), then the one check a literal
     //    spec has passed already at compile time, which leaves the format in
     //    fmt; a text must end within its 40 bytes, or it is not read at all.
-    char fmt[20]; // 20: 19 characters of format and the zero
-    onecv cv{};
+    char fmt[20] = {}; // 20: 19 characters of format and the zero
+    raw::onecv cv{};
     int t = cf(spec);
-    if (t < 0 || fmtchk(spec, fmt, &cv) != fault::none || (t == 1 && !std::memchr(value, '\0', 40))) {
+    if (t < 0 || raw::fmtchk(spec, t, fmt, &cv) != fault::none || (t == 1 && !ended(value, 40))) {
         refuse();
         return;
     }
@@ -42,15 +44,18 @@ void vpr(const char* label, const void* value, const char* spec)
     // 2. A bare floating spec gets the automatic decimals ("%.3lf" and its
     //    trailing text) in place of the widest the check made room for.
     if (t >= 8 && !std::strchr(spec, '%') &&
-        (!fmtof(fmt, spec, t, ndec(value, spec)) || fmtone(fmt, &cv) != fault::none)) {
+        (!raw::fmtof(fmt, spec, t, decs(value, spec)) || raw::fmtone(fmt, &cv) != fault::none)) {
         refuse();
         return;
     }
 
-    // 3. Only a text that fits whole is shown.
-    char vt[40]; // 40: 39 characters of value text and the zero
-    int shown = put(vt, sizeof vt, fmt, t, value);
-    if (shown < 0 || shown >= static_cast<int>(sizeof vt)) {
+    // 3. Only a text that fits whole is shown. " = " goes just before it, so
+    //    that a label's line takes one write less.
+    char out[43];       // 43: " = " and the value text
+    char* vt = out + 3; // the value text: 40 bytes, 39 characters and the zero
+    const std::size_t cap = sizeof out - 3;
+    int shown = put(vt, cap, fmt, t, value);
+    if (shown < 0 || shown >= static_cast<int>(cap)) {
         refuse();
         return;
     }
@@ -58,19 +63,26 @@ void vpr(const char* label, const void* value, const char* spec)
     // 4. The rewriting stages; the format's literal texts keep their places
     //    around the number, which starts cv.lead characters in and ends
     //    cv.trail characters before the end.
-    if (t >= 8 && std::strpbrk(vt, "eE"))
+    if (t >= 8 && hase(vt))
         engnot(vt, t, value, fmt, cv);
     if (t > 3)
-        grpdig(vt + cv.lead, std::strlen(vt) - cv.lead - cv.trail, sizeof vt - cv.lead);
+        grpdig(vt + cv.lead, std::strlen(vt) - cv.lead - cv.trail, cap - cv.lead);
 
     // 5. Label, text, and the spec's line end when the text lost it.
     if (*label) {
         std::fputs(label, stdout);
-        std::fputs(" = ", stdout);
+        out[0] = ' ', out[1] = '=', out[2] = ' ';
     }
-    std::fputs(vt, stdout);
+    std::fputs(*label ? out : vt, stdout);
     if (std::strchr(spec, '\n') && !std::strchr(vt, '\n'))
         std::putchar('\n');
 }
 
-} // namespace tio::raw
+} // namespace tio
+
+void tio::raw::vpr(const char* label, const void* value, const char* spec)
+{
+    cloc l = enterc();
+    show(label, value, spec);
+    leavec(l);
+}

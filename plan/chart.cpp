@@ -1,0 +1,92 @@
+#include <cmath>
+
+#include "plan/planx.h"
+
+namespace planner {
+
+namespace {
+
+// The largest denominator a size is shown over as a fraction of an inch.
+constexpr std::int64_t finest = 128;
+
+// size, in inches, as a fraction of whole numbers over at most finest, lowest terms.
+bool fraction(double size, std::int64_t* num, std::int64_t* den)
+{
+    for (std::int64_t d = 1; d <= finest; d *= 2) {
+        double n = size * static_cast<double>(d), r = std::round(n);
+        if (r >= 1 && std::fabs(n - r) <= 1e-9 * r) {
+            *num = static_cast<std::int64_t>(r), *den = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Tooth spacing = 0.0327 in
+// Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP
+// 1/4 = 0.2500 in: as it is, 24 crests
+// 17/64 = 0.2656 in: turn to 0.2604 in, 25 crests
+// ...                           (every multiple of --step from MIN to MAX)
+void chart(const args& a, unit bare, const char* lo, const char* hi, answer* out)
+{
+    // 1. The wheel, both ends in one unit and in order, the step, the tolerance.
+    pitch pt;
+    double dlo, dhi, step;
+    unit ulo, uhi;
+    wheel w;
+    tolerance t;
+    refusal* r = &out->no;
+    const unit ru = out->ru;
+    if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, "--chart", lo, bare, ru, &dlo, &ulo) ||
+        !len(r, "--chart", hi, bare, ru, &dhi, &uhi))
+        return;
+    if (ulo != uhi) {
+        fail(r, err::mixed, "--chart", a.chart);
+        return;
+    }
+    if (dlo > dhi) {
+        fail(r, err::minmax, "--chart", a.chart);
+        return;
+    }
+    // 1/64 in, or 0.5 mm on a metric line.
+    if (a.step ? !len(r, "--step", a.step, bare, ru, &step) : (step = ru == unit::mm ? 0.5 : 1.0 / 64, false))
+        return;
+    if (!tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) || !halfcap(r, a.tol, t, pt.p, ru))
+        return;
+
+    // 2. The multiples of the step between them, a whole one when it lies
+    //    within the window of the whole-number rule.
+    std::int64_t from = ceilof(dlo / step), to = floorof(dhi / step);
+    if (from < 1)
+        from = 1;
+    if (to - from + 1 > longest) {
+        fail(r, err::chartlong, "--chart", a.chart);
+        r->n = to - from + 1;
+        return;
+    }
+    fit f;
+    if (!fitof(r, "--chart", a.chart, dhi, pt.p, &f))
+        return;
+
+    // 3. The heading, then a row a size.
+    add(out, key::spacing).d = pt.p;
+    tolline(out, t, pt.p);
+    for (std::int64_t k = from; k <= to; ++k) {
+        double size = static_cast<double>(k) * step;
+        fitof(r, "--chart", a.chart, size, pt.p, &f); // at most the crests of MAX, counted above
+        line& l = add(out, key::chart_row);
+        l.value = size;
+        if (ru == unit::inch)
+            fraction(size, &l.num, &l.den);
+        bool tracks = f.whole || within(t, f);
+        l.v = tracks ? verdict::as_it_is : verdict::turn_to;
+        l.n = tracks ? f.near : f.k;
+        l.d = tracks ? size : l.n >= 1 ? diamof(l.n, pt.p) : 0;
+    }
+    pastnote(out, t.ansi, dhi);
+    notes(a, bare, pt, out);
+}
+
+} // namespace planner
