@@ -63,7 +63,7 @@ knurl.form = (function () {
     g.crests = identify && s.how === "crests";
     g.spacing = g.over = identify && s.how === "spacing";
     g.helix = g.pattern && s.pattern === "helix";
-    g.diamond = g.helix && turn && has("--diamond");
+    g.diamond = g.helix && turn && s.plan === "blank" && has("--diamond");
     // A swivel holder sets a wheel that is in use; a wheel being identified is only measured.
     g.swivel = turn && s.pattern === "swivel";
     g.plan = turn;
@@ -76,7 +76,8 @@ knurl.form = (function () {
     g.step = turn && plan === "chart";
     g.tol = (turn && plan !== "range") || which;
     g.growth = turn && plan === "blank";
-    g.finish = turn && plan !== "range" && has("--finish");
+    // The finished diameter's tolerance is for a blank the knurl grows.
+    g.finish = g.growth && val("growth") !== "" && has("--finish");
     g.allow = g.wheel;
     return g;
   }

@@ -54,6 +54,10 @@
     crests_need_diameter: "needs the blank the crests were counted on", diameter_after_crests: "is not used here",
     missing_diameter: "is missing", given_twice: "appears twice in the link", one_unit: "takes inches or mm, not both",
     needs_value: "is missing its value", takes_no_value: "is a switch, without a value", unknown_option: "is not one of knurl's options",
+    needs_question: "belongs with another field: fill that in first", half_a_spacing: "must be under half a tooth spacing",
+    percentage_too_small: "is too small a percentage to show", not_a_finish: "takes one length, or +A/-B with two",
+    not_a_diamond: "takes male or female", diamond_needs_helix: "needs a diagonal wheel: choose Diagonal, diamond",
+    chart_too_long: "charts more than 10,000 sizes: narrow it or take a larger step",
     wheel_twice: "appears twice", wrong_operands: "needs one diameter (or a wheel's diameter, teeth and the blank)"
   };
   function inWords(error, group) {
@@ -109,7 +113,7 @@
 
   // The answer's text: in full in #answer, and for a long one on the screen
   // only the rows in view of a box that scrolls.
-  var LONG = 200, ROW = 28;
+  var LONG = 200, ROW = 28, pictureTimer = 0, picturing = false;
   var rows = [];
   function drawRows() {
     var box = $("rows"), first = Math.max(0, Math.floor(box.scrollTop / ROW) - 10);
@@ -168,7 +172,15 @@
     if ($("key").getAttribute("data-status") !== String(r.status)) $("key").setAttribute("data-status", String(r.status));
     var q = document.querySelector("input[name=question]:checked");
     knurl.form.text($("key-question"), q ? q.parentNode.textContent : "");
-    knurl.picture.draw($("picture"), r.json);
+    // The picture follows in a task of its own: it lies under the form on a
+    // phone, and the figure and the text should not wait for it.
+    clearTimeout(pictureTimer);
+    picturing = true;
+    pictureTimer = setTimeout(function () {
+      knurl.picture.draw($("picture"), r.json);
+      picturing = false;
+      r.pictured = performance.now();
+    }, 0);
     knurl.chart.draw($("chart"), r.json);
     knurl.form.hide($("print"), $("chart").hidden);
     knurl.last = r;
@@ -199,7 +211,12 @@
   // Answering while typing: in the worker when there is one, else later on
   // this thread; either way the key's own handler only posts the question,
   // and a question overtaken by the next key is dropped.
-  var worker = null, asked = 0, pending = null, timer = 0;
+  var worker = null, asked = 0, pending = null;
+  // Runs f in a task of its own, soon after this one: a message to
+  // ourselves, which no timer's clamping delays.
+  var channel = new MessageChannel(), queued = [];
+  channel.port1.onmessage = function () { var f = queued.shift(); if (f) f(); };
+  function later(f) { queued.push(f); channel.port2.postMessage(0); }
   function startWorker() {
     try {
       var source = $("run").textContent + "\n" + $("worker").textContent + "\n" + $("runtime").textContent;
@@ -247,8 +264,7 @@
       worker.postMessage({ id: pending.id, words: words });
       return;
     }
-    clearTimeout(timer);
-    timer = setTimeout(function () {
+    later(function () {
       var q = pending;
       if (!q) return;
       var a = knurl.ask(q.words);
@@ -256,7 +272,7 @@
       answered({ id: q.id, stage: "json", json: a.json, rows: knurl.rows(a.json) });
     }, 0);
   }
-  knurl.busy = function () { return !!pending; };
+  knurl.busy = function () { return !!pending || picturing; };
   knurl.inWorker = function () { return !!worker; };
 
   // The form changed: answer its vector.

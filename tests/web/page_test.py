@@ -198,6 +198,7 @@ class Page(unittest.TestCase):
         self.d.get((url or self.url) + ("#" + frag if frag else ""))
         WebDriverWait(self.d, 30).until(lambda d: d.execute_script(
             "return document.body.hasAttribute('data-ready')"))
+        self.settle()
 
     def settle(self):
         """Waits until the page has answered the form's last question."""
@@ -233,6 +234,7 @@ class Page(unittest.TestCase):
         self.js("location.hash = arguments[0]", fragment(words))
         WebDriverWait(self.d, 30).until(lambda d: d.execute_script(
             "return knurl.last && knurl.last.words") == words)
+        self.settle()
 
     def shown(self):
         """What the page shows: the answer's text, the status, all of standard
@@ -825,7 +827,7 @@ class Page(unittest.TestCase):
                 self.settle()
                 time.sleep(0.05)
                 got.append(self.js("var k = window.keyed[window.keyed.length - 1], l = knurl.last;"
-                                   "return [k.handler, l.drawn - k.at, (l.textDrawn || l.drawn) - k.at, l.out ? l.out.length : -1];"))
+                                   "return [k.handler, l.drawn - k.at, (l.textDrawn || l.drawn) - k.at, l.pictured - k.at];"))
             return got
 
         self.throttle(4)
@@ -848,7 +850,7 @@ class Page(unittest.TestCase):
         FIGURES.extend([
             f"keystroke at 4x CPU slowdown, longest handler: {handler:.1f} ms (short and long answers)",
             f"keystroke at 4x, short answer on screen: median {statistics.median(k[1] for k in short):.0f} ms, "
-            f"most {max(k[1] for k in short):.0f} ms",
+            f"most {max(k[1] for k in short):.0f} ms; its picture {statistics.median(k[3] for k in short):.0f} ms",
             f"keystroke at 4x, --dp 160 --range 1:63 rows on screen: median {statistics.median(k[2] for k in long_):.0f} ms, "
             f"most {max(k[2] for k in long_):.0f} ms; its summary {statistics.median(k[1] for k in long_):.0f} ms"])
         # Every key's handler within a frame; the answers on screen within
