@@ -3,7 +3,8 @@
 // the tolerance it was worked for.
 knurl.chart = (function () {
   "use strict";
-  function size(l) { return l.value.toFixed(l.unit === "mm" ? 3 : 4) + " " + l.unit; }
+  function figure(l) { return l.value.toFixed(l.unit === "mm" ? 3 : 4); }
+  function size(l) { return figure(l) + " " + l.unit; }
   function spaced(text) { return text.replace(/([0-9])(in|mm)\b/g, "$1 $2"); }
 
   // The wheel and the tolerance of a canonical vector, in words.
@@ -32,12 +33,16 @@ knurl.chart = (function () {
     while (body.firstChild) body.removeChild(body.firstChild);
     if (box.hidden) return;
     box.querySelector("h2").textContent = "Chart for " + describe(json);
+    // The unit once, in the head, so that the rows fit a phone's width.
+    var head = box.querySelectorAll("thead th"), unit = rows[0].size.unit;
+    head[0].textContent = "Blank, " + unit;
+    head[3].textContent = "Diameter, " + rows[0].diameter.unit;
     var all = document.createDocumentFragment();
     rows.forEach(function (r) {
       var tr = document.createElement("tr");
       tr.className = r.verdict === "as_it_is" ? "as-it-is" : "turn";
-      [size(r.size), r.fraction || "", r.verdict === "as_it_is" ? "as it is" : "turn to",
-       size(r.diameter), String(r.crests)].forEach(function (text, i) {
+      [figure(r.size), r.fraction || "", r.verdict === "as_it_is" ? "as it is" : "turn to",
+       figure(r.diameter), String(r.crests)].forEach(function (text, i) {
         var td = document.createElement(i ? "td" : "th");
         if (!i) td.scope = "row";
         td.textContent = text;

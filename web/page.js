@@ -183,6 +183,11 @@
     }, 0);
     knurl.chart.draw($("chart"), r.json);
     knurl.form.hide($("print"), $("chart").hidden);
+    // A chart is read from its table; its text stays in #answer.
+    if (!$("chart").hidden) {
+      $("answer").classList.add("long");
+      knurl.form.hide($("rows"), true);
+    }
     knurl.last = r;
     // Laid out now, so that the time taken counts the layout.
     void $("key").offsetHeight;
@@ -191,9 +196,10 @@
     if (knurl.firstAnswer === undefined) knurl.firstAnswer = r.drawn;
   }
   knurl.draw = show;
+  // A question answered at once, as a link is: the JSON's lines are the
+  // text byte for byte (what is not JSON, such as --help, comes as it is).
   knurl.show = function (words) {
     var r = knurl.ask(words);
-    r.out = knurl.run(words).out;
     r.words = words;
     show(r);
     return r;
@@ -319,7 +325,6 @@
       return;
     }
     var r = knurl.ask(words);
-    r.out = knurl.run(words).out;
     r.words = words;
     var canonical = r.json && r.json.argv && r.status === 0;
     knurl.form.fill(canonical ? r.json.argv : words);

@@ -871,7 +871,7 @@ class Page(unittest.TestCase):
                 self.assertLess(shade, 64) if dark else self.assertGreater(shade, 192)
                 questions = [EXAMPLE_WORDS, ["--help"], ["--dp", "160", "--range", "1:63"],
                              ["--tpi", "25", "y" * 200], ["--identify", "--spacing", "10.1mm", "--over", "8"],
-                             ["--tpi", "25", "z" * 10000]]
+                             ["--tpi", "25", "z" * 10000], ["--tpi", "25", "--helix", "30", "--chart", "1/4:1"]]
                 for words in questions:
                     with self.subTest(dark=dark, words=" ".join(w[:12] for w in words)):
                         self.ask(words)
