@@ -124,6 +124,9 @@ knurl.picture = (function () {
                 (f.to.finished ? "; the knurl raises it to " + f.to.finished + " finished." : "."));
     }
     svg.setAttribute("viewBox", two ? "0 0 330 196" : "0 0 160 196");
+    // One panel is drawn at the scale of one of two, so that its words are
+    // no larger than the answer's.
+    figure.classList.toggle("one", !two);
     caption.textContent = said.join(" ");
     figure.querySelector("#legend-crest").textContent = k > 1 ? "every " + k + "th crest" : "the other crests";
   }

@@ -94,6 +94,15 @@ QUESTIONS = {
         (["--identify", "--spacing", "10.1mm", "--over", "8"], None),
         (["--wheel", "0.625", "--teeth", "40", "--allow", "0.002", "0.87"], None),
     ],
+    "finished tolerance, diamonds and charts": [
+        (["--tpi", "25", "--helix", "30", "--diamond", "male", "0.75"], None),
+        (["--dp", "96", "--growth", "0.003", "--finish", "+0.004/-0.010", "5/8"], None),
+        (["--mm", "--dp", "96", "--growth", "0.05", "--finish", "0.1", "16"], None),
+        (["--tpi", "25", "--chart", "1/4:1/2", "--step", "1/32"], None),
+        (["--mm", "--pitch", "1", "--chart", "10:12"], None),
+        (["--dp", "96", "--growth", "0.003", "--finish", "abc", "5/8"], "finish"),
+        (["--tpi", "25", "--diamond", "male", "1"], None),  # the diamond's field is hidden for a straight wheel
+    ],
     "refusals and odd bytes": [
         (["--pitch", "0.8cm", "1"], "pitch"),
         (["--tpi", "25", "--tpi", "30", "1"], "tpi"),
@@ -557,6 +566,10 @@ class Page(unittest.TestCase):
                 for w in unsaid:
                     self.assertNotIn(w, text)
                 self.assertGreaterEqual(p["crests"], marks, "the ring lacks its marks")
+                # The picture's words no larger than the answer's.
+                self.assertLessEqual(self.js("""
+                    var t = document.querySelector('#picture .title'), a = document.getElementById('answer');
+                    return t.getBoundingClientRect().height / parseFloat(getComputedStyle(a).fontSize);"""), 1.2)
                 self.assertEqual(len(p["legend"]), 3)
 
     def test_drawn_from_the_json(self):
