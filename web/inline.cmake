@@ -4,7 +4,7 @@
 # APP/index.html naming its manifest and icons, the manifest, the icons, and
 # the service worker that keeps them for offline use, its cache named by the
 # page's hash so that a new build replaces the old one.
-# Run as cmake -DSRC=... -DRUNTIME=... -DOUT=... [-DAPP=...] -P inline.cmake.
+# Run as cmake -DSRC=... -DRUNTIME=... -DOUT=... [-DAPP=...] [-DMINIFY=... -DTMP=...] -P inline.cmake.
 file(READ ${SRC}/knurl.html page)
 file(READ ${SRC}/knurl.css style)
 file(READ ${SRC}/run.js run)
@@ -15,6 +15,20 @@ foreach(part form.js picture.js chart.js mine.js page.js)
   string(APPEND script "${text}")
 endforeach()
 file(READ ${RUNTIME} runtime)
+
+# With MINIFY (a command that takes a script's path and prints it without
+# its comments and blanks), each script of the page's own goes through it,
+# by way of a file in TMP.
+if(MINIFY)
+  foreach(name run worker script)
+    file(WRITE ${TMP}/${name}.js "${${name}}")
+    execute_process(COMMAND ${MINIFY} ${TMP}/${name}.js minifyWhitespace
+                    OUTPUT_VARIABLE ${name} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "the ${name} script did not minify")
+    endif()
+  endforeach()
+endif()
 
 # Text that would end its element early would cut the page short.
 string(FIND "${style}" "</style" at)

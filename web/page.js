@@ -218,11 +218,10 @@
   // this thread; either way the key's own handler only posts the question,
   // and a question overtaken by the next key is dropped.
   var worker = null, asked = 0, pending = null;
-  // Runs f in a task of its own, soon after this one: a message to
-  // ourselves, which no timer's clamping delays.
-  var channel = new MessageChannel(), queued = [];
-  channel.port1.onmessage = function () { var f = queued.shift(); if (f) f(); };
-  function later(f) { queued.push(f); channel.port2.postMessage(0); }
+  // Runs f just before the next frame is laid out, so that the answer is
+  // drawn in the same frame as the key that asked for it; keys that come
+  // before that frame share one answer, the newest.
+  function later(f) { requestAnimationFrame(f); }
   function startWorker() {
     try {
       var source = $("run").textContent + "\n" + $("worker").textContent + "\n" + $("runtime").textContent;
@@ -263,7 +262,7 @@
   function post(words) {
     pending = { id: ++asked, words: words, asked: performance.now() };
     // A short answer costs the planner less than a trip to the worker and
-    // back: it is answered here, a task after the key's, unless the next
+    // back: it is answered here, before the next frame, unless the next
     // key comes first.
     var long = words.some(function (w) { return /^--(range|chart)/.test(w); });
     if (worker && long) {

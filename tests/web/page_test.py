@@ -847,11 +847,11 @@ class Page(unittest.TestCase):
         try:
             # One key first, not counted: the first answer of a fresh page
             # also compiles the page's code for the path it takes.
-            short = type_keys("blank", ["2", Keys.BACKSPACE] * 6)[1:]
+            short = type_keys("blank", ["2", Keys.BACKSPACE] * 5 + ["2"])[1:]
             self.load(fragment(["--dp", "160", "--range", "1:63"]))
             WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return knurl.inWorker()"))
             self.js("window.keyed = []")
-            long_ = [k for i, k in enumerate(type_keys("max", [Keys.BACKSPACE, "3"] * 6)) if i % 2][1:]
+            long_ = [k for i, k in enumerate(type_keys("max", [Keys.BACKSPACE, "3"] * 7)) if i % 2][1:]
         finally:
             self.throttle(1)
         self.assertEqual(self.shown()["out"], native(["--dp", "160", "--range", "1:63"])[0])
@@ -866,12 +866,13 @@ class Page(unittest.TestCase):
             f"most {max(k[1] for k in short):.0f} ms; its picture {statistics.median(k[3] for k in short):.0f} ms",
             f"keystroke at 4x, --dp 160 --range 1:63 rows on screen: median {statistics.median(k[2] for k in long_):.0f} ms, "
             f"most {max(k[2] for k in long_):.0f} ms; its summary {statistics.median(k[1] for k in long_):.0f} ms"])
-        # Every key's handler within a frame; the answers on screen within
-        # their budget, the median of the keys, so that one stray pause of
-        # the machine does not decide it (the most is in the figures).
+        # Every key's handler within a frame; the longest answer on screen
+        # within 150 ms after every key; a short one within two frames, the
+        # median of its keys, so that one stray pause of a shared machine
+        # does not decide it (the most is in the figures).
         self.assertLessEqual(handler, 16)
         self.assertLessEqual(statistics.median(k[1] for k in short), 33)
-        self.assertLessEqual(statistics.median(k[2] for k in long_), 150)
+        self.assertLessEqual(max(k[2] for k in long_), 150)
 
     def test_phone(self):
         try:
