@@ -155,9 +155,10 @@
   }
 
   // Shows a whole answer r ({ words, out, err, status, json, rows }): the
-  // key figure, the text, the picture, the chart, and a refusal's marks.
-  function show(r) {
-    if (r.out !== undefined) showText(r);
+  // key figure, the text (unless it is on the screen already), the picture,
+  // the chart, and a refusal's marks.
+  function show(r, textShown) {
+    if (!textShown) showText(r);
     unmark();
     var error = r.json && r.json.error;
     r.group = error ? knurl.form.named(error, knurl.form.read()) : null;
@@ -255,9 +256,7 @@
     // form's own words for a refusal, which has none.
     var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
     if (location.hash !== frag) history.replaceState(null, "", frag);
-    var shownAlready = r.textDrawn !== undefined;
-    if (shownAlready) { var out = r.out; delete r.out; show(r); r.out = out; }
-    else show(r);
+    show(r, r.textDrawn !== undefined);
   }
   function post(words) {
     pending = { id: ++asked, words: words, asked: performance.now() };
@@ -275,7 +274,7 @@
       var a = knurl.ask(q.words);
       answered({ id: q.id, stage: "text", out: a.out, err: a.err, status: a.status });
       answered({ id: q.id, stage: "json", json: a.json, rows: knurl.rows(a.json) });
-    }, 0);
+    });
   }
   knurl.busy = function () { return !!pending || picturing; };
   knurl.inWorker = function () { return !!worker; };
@@ -334,19 +333,17 @@
       history.replaceState(null, "", "#" + fragmentOf(r.json.argv));
   }
 
-  // The link, copied.
-  function share() {
-    var said = $("shared"), link = location.href;
-    function done(ok) { said.textContent = ok ? "Link copied." : "Copy this link: " + link; }
-    if (navigator.clipboard && navigator.clipboard.writeText)
-      navigator.clipboard.writeText(link).then(function () { done(true); }, function () { done(false); });
-    else done(false);
-  }
+  // Copies text, then tells said whether it could; where the browser
+  // will not, the caller shows the text to copy by hand.
   knurl.copy = function (text, said) {
     if (navigator.clipboard && navigator.clipboard.writeText)
-      return navigator.clipboard.writeText(text).then(function () { said(true); }, function () { said(false); });
-    said(false);
+      navigator.clipboard.writeText(text).then(function () { said(true); }, function () { said(false); });
+    else said(false);
   };
+  function share() {
+    var link = location.href;
+    knurl.copy(link, function (ok) { $("shared").textContent = ok ? "Link copied." : "Copy this link: " + link; });
+  }
 
   knurl.started = function () {
     var form = $("ask");
