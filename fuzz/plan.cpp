@@ -1,5 +1,6 @@
 // The planner on any argument vector: it ends with status 0 and an answer of
-// lines that fit 80 columns, or 2 and one refusal on standard error, and never
+// lines that fit 80 columns, or 2 and one refusal on standard error that fits
+// them too, and never
 // shows a value that is not finite. Asked again with --json, it answers one
 // object that a JSON parser reads, holding the same lines or the same refusal.
 // Input: the arguments after "knurl", separated by zero bytes.
@@ -81,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 2:
         if ((shown && !json) || std::strncmp(err, "knurl: ", 7) != 0 || !std::strstr(err, "\nTry 'knurl --help' for more information.\n"))
             std::abort();
+        if (std::strchr(err, '\n') - err > 80)
+            std::abort(); // a refusal wider than a terminal
         break;
     default: std::abort();
     }

@@ -46,7 +46,7 @@ const struct {
     {"min_over_max", nullptr, "MIN is more than MAX"},
     {"range_too_long", nullptr, "would list # diameters, more than 10000"},
     {"no_use", nullptr, "has no use with @"},
-    {"no_use_range", nullptr, "has no use with @, which lists its own diameters"},
+    {"no_use_range", nullptr, "has no use with @, which lists its own"},
     {"needs_question", nullptr, "needs @"},
     {"allow_wheel_only", nullptr, "applies to --wheel only"},
     {"helix_and_swivel", "--helix and --swivel", "knurl plans swivels for straight wheels only"},
@@ -134,7 +134,7 @@ void message(const refusal& r, char* s, std::size_t cap)
         while (len < 41 && r.given[len])
             ++len;
         bool cut = len > 40 || len > avail;
-        std::size_t keep = !cut ? len : avail < 43 ? (avail > 11 ? avail - 3 : 8) : 40;
+        std::size_t keep = !cut ? len : avail < 43 ? (avail > 4 ? avail - 3 : 1) : 40;
         if (keep > len)
             keep = len;
         char q[48]; // 48: " '", 40 characters, "..." and "'"

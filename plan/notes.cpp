@@ -9,15 +9,18 @@ namespace {
 constexpr double finest = 0.2, coarsest = 2.5, smallest = 0.1, largest = 4, fewest = 10;
 
 // A note of code, with what text would have meant in the other unit when
-// it was a bare number and plausible there: ok says whether it is.
+// it is plausible there: ok says whether it is.
 void note(answer* out, const char* code, const char* text, unit bare, bool (*ok)(double v, unit u))
 {
     line& l = add(out, key::note);
     l.from = code;
+    // Written with its unit or not: the same number in the other unit is the
+    // likely slip either way, and the canonical vector writes every unit.
     length n;
-    if (!text || rdlen(text, &n) != err::none || n.u != unit::none || n.frac || bare == unit::none)
+    if (!text || rdlen(text, &n) != err::none || n.frac || (n.u == unit::none && bare == unit::none))
         return;
-    unit other = bare == unit::inch ? unit::mm : unit::inch;
+    unit read = n.u != unit::none ? n.u : bare;
+    unit other = read == unit::inch ? unit::mm : unit::inch;
     if (ok(n.v, other))
         l.text = text, l.tn = n.n, l.tu = other == unit::mm ? "mm" : "in";
 }
@@ -68,11 +71,12 @@ void fewnote(const args& a, const char* text, unit bare, double q, answer* out)
     l.from = "few_crests";
     l.q = q;
     length n;
-    if (!text || rdlen(text, &n) != err::none || n.u != unit::none || n.frac || bare == unit::none)
+    if (!text || rdlen(text, &n) != err::none || n.frac || (n.u == unit::none && bare == unit::none))
         return;
-    double other = bare == unit::mm ? q * mmperin : q / mmperin;
+    unit read = n.u != unit::none ? n.u : bare;
+    double other = read == unit::mm ? q * mmperin : q / mmperin;
     if (other >= fewest)
-        l.text = text, l.tn = n.n, l.tu = bare == unit::mm ? "in" : "mm";
+        l.text = text, l.tn = n.n, l.tu = read == unit::mm ? "in" : "mm";
 }
 
 } // namespace planner

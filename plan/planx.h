@@ -413,8 +413,8 @@ void pastnote(answer* out, bool ansi, double d);
 
 // The notes for sizes no knurl works with: a pitch normal to the teeth
 // finer than 0.2 mm or coarser than 2.5 mm, a wheel under 0.1 in or over
-// 4 in; each with what was likely meant when a bare number read in the
-// other unit would be plausible.
+// 4 in; each with what was likely meant when the number read in the other
+// unit would be plausible.
 void notes(const args& a, unit bare, const pitch& p, answer* out);
 
 // The note for a blank of fewer than 10 crests (q), naming what was likely meant.

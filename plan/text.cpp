@@ -45,13 +45,14 @@ void grouped(out* o, const char* num)
 }
 
 // v to prec decimals into s, as "%.*f" gives it (a sign for a difference),
-// without the formatter: where long double holds 64 bits or more, v times
-// 10^prec for prec up to 4 is exact in it (53 bits and at most 10 for 5^4),
-// so the rounding, half to even as the formatter does, is decided exactly.
-// False where it cannot be, for the formatter to do.
+// without the formatter: where long double is the x87's 64-bit format, v
+// times 10^prec for prec up to 4 is exact in it (53 bits and at most 10 for
+// 5^4), so the rounding, half to even as the formatter does, is decided
+// exactly, in hardware. False elsewhere (a long double in software would
+// cost more than it saves), for the formatter to do.
 bool quick(char* s, double v, int prec, bool sign)
 {
-#if LDBL_MANT_DIG >= 64
+#if LDBL_MANT_DIG == 64
     static constexpr std::uint64_t tens[] = {1, 10, 100, 1000, 10000};
     if (prec < 0 || prec > 4 || !(std::fabs(v) < 1e12))
         return false;

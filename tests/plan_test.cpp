@@ -572,7 +572,7 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--range", "x:1"}, "--range 'x': is not a number"},
         {{"--tpi", "20", "--range", "0.1:1000"}, "--range '0.1:1000': would list 62825 diameters, more than 10000"},
         {{"--pitch", "1e-300in", "--range", "1:2"}, "--range '1:2': holds about 3.14e+300 crests, more than 10,000,000"},
-        {{"--tpi", "20", "--range", "1:2", "1"}, "DIAMETER '1': has no use with --range, which lists its own diameters"},
+        {{"--tpi", "20", "--range", "1:2", "1"}, "DIAMETER '1': has no use with --range, which lists its own"},
         {{"--tpi", "20", "--range", "1:2", "--growth", "0.01"}, "--growth '0.01': has no use with --range"},
         {{"--tpi", "20", "--range", "1:2", "--tol", "5%"}, "--tol '5%': has no use with --range"},
         // Growth.
@@ -610,7 +610,7 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--diamond", "male", "1"}, "--diamond 'male': needs --helix: diamonds are rolled by diagonal wheels"},
         {{"--tpi", "20", "--step", "1/8", "1"}, "--step '1/8': needs --chart"},
         {{"--tpi", "20", "--chart", "1:1000"}, "--chart '1:1000': would chart 63937 sizes, more than 10000"},
-        {{"--tpi", "20", "--chart", "1:2", "1"}, "DIAMETER '1': has no use with --chart, which lists its own diameters"},
+        {{"--tpi", "20", "--chart", "1:2", "1"}, "DIAMETER '1': has no use with --chart, which lists its own"},
         // A wheel measured for --identify is as it is; the operands and their counts.
         {{"--identify", "--wheel", "1", "--teeth", "40", "--allow", "0.007"}, "--allow '0.007': has no use with --identify"},
         {{"--identify", "--wheel", "0.625"}, "--wheel '0.625': needs the other of --wheel and --teeth"},
@@ -880,6 +880,7 @@ TEST(plan, decides)
         EXPECT_EQ(got.status, 0) << r.rule << ": " << got.err;
         EXPECT_EQ(lines(got.out, r.label), r.want) << r.rule << "\n" << got.out;
         EXPECT_TRUE(narrow(got.out)) << r.rule;
+        checkjson(r.args, got.out, r.rule);
     }
     run metric = knurl({"--tpi", "20", "--range", "1:30mm"});
     EXPECT_EQ(std::count(metric.out.begin(), metric.out.end(), '\n'), 73); // its spacing and 72 diameters
@@ -892,7 +893,18 @@ TEST(plan, ansilimits)
     static const struct {
         int dp;
         double tol;
-    } wheels[] = {{64, 0.0015}, {96, 0.0010}, {128, 0.0007}, {160, 0.0005}};
+        const char* finished; // the knurled diameter's, +/-
+    } wheels[] = {{64, 0.0015, "+0.0050/-0.0120"}, {96, 0.0010, "+0.0040/-0.0100"},
+                  {128, 0.0007, "+0.0030/-0.0080"}, {160, 0.0005, "+0.0020/-0.0060"}};
+    for (const auto& w : wheels) {
+        // The figures themselves, each named for what it is.
+        std::string dp = std::to_string(w.dp), from = "ANSI B94.6 Class I for " + dp + " DP\n";
+        char tol[16];
+        std::snprintf(tol, sizeof tol, "%.4f", w.tol);
+        run g = knurl({"--dp", dp, "--growth", "0.003", "0.5"});
+        EXPECT_EQ(lines(g.out, "Blank tolerance"), "Blank tolerance = +/-" + std::string(tol) + " in, " + from);
+        EXPECT_EQ(lines(g.out, "Finished tolerance"), "Finished tolerance = " + std::string(w.finished) + " in, " + from);
+    }
     for (const auto& w : wheels)
         for (double nominal : {0.25, 0.5, 0.75, 1.0, 1.5, 2.0})
             for (double side : {-1.0, 1.0}) {

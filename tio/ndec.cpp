@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,9 @@ int decs(const void* value, const char* spec)
     //    and the formatter is spared it.
     //    Only for a double: a float's text reads back rounded to float, which
     //    can land nearer v than the text itself.
-    const bool fixed = t == 9 && (*lp == 'f' || *lp == 'F') && std::fabs(v) < 1e9;
+    //    A long double in software (a 128-bit one) would cost more than it
+    //    saves, and need a runtime of its own.
+    const bool fixed = LDBL_MANT_DIG <= 64 && t == 9 && (*lp == 'f' || *lp == 'F') && std::fabs(v) < 1e9;
     for (int p = 0; p <= 9; ++p) {
         if (fixed) {
             static constexpr long double tens[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
