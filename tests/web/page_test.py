@@ -28,6 +28,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import zlib
 import threading
 import time
 import unittest
@@ -129,6 +130,54 @@ EXAMPLE_WORDS = ["--dp", "96", "--helix", "30", "1/2"]
 def fragment(words):
     """The URL fragment for an argument vector: each word URL-encoded, blanks between."""
     return "%20".join(urllib.parse.quote(w, safe="") for w in words)
+
+
+def pdf_pages_text(pdf):
+    """The text of each page of a PDF as Chromium (Skia) writes it: each
+    text object's glyphs mapped back to characters by its font's ToUnicode
+    map, one line a text object."""
+    objs = {int(n): body for n, body in re.findall(rb"(\d+) 0 obj\s*(.*?)endobj", pdf, re.S)}
+
+    def stream(body):
+        m = re.search(rb"stream\r?\n(.*?)\r?\nendstream", body, re.S)
+        data = m.group(1)
+        return zlib.decompress(data) if b"/FlateDecode" in body[:m.start()] else data
+
+    def cmap(n):
+        text, table = stream(objs[n]), {}
+        for block in re.findall(rb"beginbfchar(.*?)endbfchar", text, re.S):
+            for src, dst in re.findall(rb"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>", block):
+                table[int(src, 16)] = bytes.fromhex(dst.decode()).decode("utf-16-be")
+        for block in re.findall(rb"beginbfrange(.*?)endbfrange", text, re.S):
+            for lo, hi, dst in re.findall(rb"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>", block):
+                start = int(dst, 16)
+                for i, code in enumerate(range(int(lo, 16), int(hi, 16) + 1)):
+                    table[code] = chr(start + i)
+        return table
+
+    pages = []
+    kids = re.search(rb"/Type /Pages.*?/Kids \[(.*?)\]", pdf, re.S).group(1)
+    for page in map(int, re.findall(rb"(\d+) 0 R", kids)):
+        body = objs[page]
+        fonts = {}
+        for name, ref in re.findall(rb"/(F\d+) (\d+) 0 R", body):
+            font = objs[int(ref)]
+            uni = re.search(rb"/ToUnicode (\d+) 0 R", font)
+            if uni:
+                fonts[name] = cmap(int(uni.group(1)))
+        content = stream(objs[int(re.search(rb"/Contents (\d+) 0 R", body).group(1))])
+        lines = []
+        for block in re.findall(rb"BT(.*?)ET", content, re.S):
+            font, line = {}, ""
+            for tok in re.finditer(rb"/(F\d+) [\d.]+ Tf|<([0-9A-Fa-f]*)>", block):
+                if tok.group(1):
+                    font = fonts.get(tok.group(1), {})
+                elif tok.group(2) is not None:
+                    h = tok.group(2).decode()
+                    line += "".join(font.get(int(h[i:i + 4], 16), "") for i in range(0, len(h), 4))
+            lines.append(line)
+        pages.append("\n".join(lines))
+    return pages
 
 
 def native(words):
@@ -732,18 +781,11 @@ class Page(unittest.TestCase):
                 "unit": "in", "lines": lines}, rows
 
     def printed(self, width, height):
-        """The page printed to PDF on paper of width x height inches: its pages' texts."""
-        pdftotext = shutil.which("pdftotext")
-        if not pdftotext:
-            self.fail("pdftotext (Debian: poppler-utils) is needed to read the printed chart")
+        """The page printed to PDF on paper of width x height inches: its
+        pages' texts, a line for each piece of text laid out."""
         pdf = self.d.execute_cdp_cmd("Page.printToPDF", {"paperWidth": width, "paperHeight": height,
                                                          "preferCSSPageSize": False})["data"]
-        with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, "chart.pdf")
-            with open(path, "wb") as f:
-                f.write(base64.b64decode(pdf))
-            text = subprocess.run([pdftotext, "-layout", path, "-"], capture_output=True, check=True).stdout.decode()
-        return [p for p in text.split("\f") if p.strip()]
+        return pdf_pages_text(base64.b64decode(pdf))
 
     def test_the_chart_prints(self):
         answer, rows = self.chart_answer()
@@ -757,14 +799,16 @@ class Page(unittest.TestCase):
             with self.subTest(paper):
                 pages = self.printed(width, height)
                 self.assertGreaterEqual(len(pages), 2)
-                self.assertIn("Chart for 25 TPI, diagonal 30°, tolerance ±0.0013 in", pages[0])
+                self.assertEqual(pages[0].splitlines()[0], "Chart for 25 TPI, diagonal 30°, tolerance ±0.0013 in")
                 for page in pages:
-                    self.assertIn("Crests", page, "a page without the table's head")
-                    for form_word in ("Blank diameter", "My wheels", "Copy link", "Question"):
+                    self.assertIn("Crests", page.splitlines(), "a page without the table's head")
+                    for form_word in ("Blank diameter", "My wheels", "Copy link", "Question", "Answer"):
                         self.assertNotIn(form_word, page)
-                # Every row once, whole on one page.
-                for size in self.js("return Array.from(document.querySelectorAll('#chart tbody th')).map(function (t) { return t.textContent; })"):
-                    self.assertEqual(sum(1 for p in pages for line in p.splitlines() if line.strip().startswith(size)), 1)
+                # Every row once, its cells in order on one page: no row cut in two.
+                cells = self.js("return Array.from(document.querySelectorAll('#chart tbody tr')).map(function (r) {"
+                                "return Array.from(r.cells).map(function (c) { return c.textContent; }).filter(Boolean).join('\\n'); })")
+                for row in cells:
+                    self.assertEqual(sum(("\n" + p + "\n").count("\n" + row + "\n") for p in pages), 1, row)
 
     def test_the_chart_from_the_planner(self):
         self.load()
@@ -781,7 +825,7 @@ class Page(unittest.TestCase):
         self.assertGreater(rows, 10)
         self.assertEqual(self.js("return document.querySelectorAll('#chart tbody tr').length"), rows)
         pages = self.printed(8.27, 11.69)
-        self.assertIn("Chart for", pages[0])
+        self.assertTrue(pages[0].startswith("Chart for "), pages[0][:80])
 
     def test_the_answer_comes_first(self):
         try:
