@@ -1,34 +1,70 @@
 # Writes OUT: SRC/knurl.html with its style, the page's scripts and the
 # runtime put in place of the lines that name them, so the page is one file.
-# Run as cmake -DSRC=... -DRUNTIME=... -DOUT=... -P inline.cmake.
+# With APP, also the folder that installs as an app: the same page as
+# APP/index.html naming its manifest and icons, the manifest, the icons, and
+# the service worker that keeps them for offline use, its cache named by the
+# page's hash so that a new build replaces the old one.
+# Run as cmake -DSRC=... -DRUNTIME=... -DOUT=... [-DAPP=...] [-DMINIFY=... -DTMP=...] -P inline.cmake.
 file(READ ${SRC}/knurl.html page)
 file(READ ${SRC}/knurl.css style)
+file(READ ${SRC}/run.js run)
+file(READ ${SRC}/worker.js worker)
 set(script "")
-foreach(part run.js form.js picture.js page.js)
+foreach(part form.js picture.js chart.js mine.js page.js)
   file(READ ${SRC}/${part} text)
   string(APPEND script "${text}")
 endforeach()
 file(READ ${RUNTIME} runtime)
+
+# With MINIFY (a command that takes a script's path and prints it without
+# its comments and blanks), each script of the page's own goes through it,
+# by way of a file in TMP.
+if(MINIFY)
+  foreach(name run worker script)
+    file(WRITE ${TMP}/${name}.js "${${name}}")
+    execute_process(COMMAND ${MINIFY} ${TMP}/${name}.js minifyWhitespace
+                    OUTPUT_VARIABLE ${name} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "the ${name} script did not minify")
+    endif()
+  endforeach()
+endif()
 
 # Text that would end its element early would cut the page short.
 string(FIND "${style}" "</style" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "knurl.css holds \"</style\"")
 endif()
-foreach(name script runtime)
+foreach(name run worker script runtime)
   string(FIND "${${name}}" "</script" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the ${name} holds \"</script\"")
   endif()
 endforeach()
 
-foreach(mark style script runtime)
+foreach(mark icon style script runtime)
   string(FIND "${page}" "<!-- ${mark} -->" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "knurl.html has no <!-- ${mark} --> line")
   endif()
 endforeach()
 string(REPLACE "<!-- style -->" "<style>\n${style}</style>" page "${page}")
-string(REPLACE "<!-- script -->" "<script>\n${script}</script>" page "${page}")
-string(REPLACE "<!-- runtime -->" "<script>\n${runtime}\n</script>" page "${page}")
-file(WRITE ${OUT} "${page}")
+# run.js and the worker's part are scripts of their own: the page hands
+# their text, with the runtime's, to the worker it starts.
+string(REPLACE "<!-- script -->" "<script id=\"run\">\n${run}</script>\n<script type=\"text/plain\" id=\"worker\">\n${worker}</script>\n<script>\n${script}</script>" page "${page}")
+string(REPLACE "<!-- runtime -->" "<script id=\"runtime\">\n${runtime}\n</script>" page "${page}")
+string(REPLACE "<!-- icon -->" "<link rel=\"icon\" href=\"data:,\">" single "${page}")
+file(WRITE ${OUT} "${single}")
+
+if(APP)
+  string(REPLACE "<!-- icon -->" "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<meta name=\"theme-color\" content=\"#0b5cad\">" app "${page}")
+  file(WRITE ${APP}/index.html "${app}")
+  foreach(name manifest.webmanifest icon.svg icon-maskable.svg)
+    configure_file(${SRC}/${name} ${APP}/${name} COPYONLY)
+  endforeach()
+  string(SHA256 hash "${app}")
+  string(SUBSTRING "${hash}" 0 16 hash)
+  file(READ ${SRC}/sw.js sw)
+  string(REPLACE "@BUILD@" "${hash}" sw "${sw}")
+  file(WRITE ${APP}/sw.js "${sw}")
+endif()

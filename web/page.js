@@ -1,10 +1,12 @@
 // The page: the question lives in the URL's fragment, the argument vector
 // split at blanks and URL-decoded. Opening or changing the fragment answers
-// it as given; typing in the form answers the form's vector and writes it to
-// the fragment, so that a setup can be bookmarked or sent.
+// it as given and fills the form from it; typing in the form answers the
+// form's vector and writes the answer's canonical vector to the fragment,
+// so that a setup can be bookmarked or sent and opens as it was.
 (function () {
   "use strict";
   function $(id) { return document.getElementById(id); }
+  function each(sel, f) { Array.prototype.forEach.call(document.querySelectorAll(sel), f); }
 
   function wordsOf(fragment) {
     return fragment.split(/(?:\s|%20)+/i).filter(Boolean).map(function (w) {
@@ -16,66 +18,363 @@
       return encodeURIComponent(w).replace(/%2F/gi, "/").replace(/%3A/gi, ":").replace(/%2C/gi, ",");
     }).join("%20");
   }
+  knurl.fragmentOf = fragmentOf;
+  function same(a, b) { return a.length === b.length && a.every(function (w, i) { return w === b[i]; }); }
 
-  // Answers words and shows the answer, its picture, and a refusal's line
-  // under the answer and beside the field it is about.
-  function show(words) {
-    var r = knurl.ask(words);
-    var answer = $("answer");
-    answer.textContent = r.out;
-    answer.setAttribute("data-status", String(r.status));
-    r.words = words;
-    knurl.last = r;
-    knurl.picture.draw($("picture"), r.json);
-    Array.prototype.forEach.call(document.querySelectorAll("form .why"), function (p) {
-      p.hidden = true;
-      p.textContent = "";
-    });
-    Array.prototype.forEach.call(document.querySelectorAll("[aria-invalid]"), function (f) {
-      f.removeAttribute("aria-invalid");
-    });
-    var error = r.json && r.json.error;
-    var line = error ? error.message : "";
-    var group = error ? knurl.form.named(error, knurl.form.read()) : null;
-    $("refusal").textContent = line;
-    $("refusal").hidden = !line;
-    if (group) {
-      var field = document.querySelector("[data-group=" + group + "]");
-      field.querySelector(".why").textContent = line;
-      field.querySelector(".why").hidden = false;
-      Array.prototype.forEach.call(field.querySelectorAll("input, select"), function (f) {
-        f.setAttribute("aria-invalid", "true");
-      });
+  // Numbers as the page writes them.
+  function size(l) { return l.value.toFixed(l.unit === "mm" ? 3 : 4) + " " + l.unit; }
+  function grouped(n) { return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ","); }
+  function plural(n, one) { return grouped(n) + " " + one + (n === 1 ? "" : "s"); }
+  function lineOf(json, k) {
+    var l = json && json.lines ? json.lines.filter(function (x) { return x.key === k; }) : [];
+    return l[0] || null;
+  }
+  function wheelName(w) { return w.name + (w.helix ? " diagonal " + w.helix + "°" : " straight"); }
+
+  // A refusal in the page's words, naming the field by its label.
+  var SAYS = {
+    not_a_number: "needs a number", out_of_range: "is too large or too small to work with",
+    divides_by_zero: "has a zero under the fraction's line", not_positive: "must be above zero",
+    decimal_comma: "takes a decimal point, not a comma", unknown_unit: "takes inches (in) or millimetres (mm)",
+    text_after: "has something after its number", percentage_not_length: "takes a length here, not a percentage",
+    needs_unit: "needs its unit, in or mm", fraction_not_inch: "takes a fraction in inches only: give a decimal for mm",
+    too_large: "takes at most 1,000,000", no_fraction: "takes a decimal, not a fraction",
+    plain_number: "takes a bare number, no unit", not_whole: "takes a whole number",
+    degrees_plain: "takes degrees as a bare number", angle_range: "takes an angle from 0 up to, not including, 90°",
+    percentage_range: "takes a percentage above 0, up to 50", two_pitches: "takes one pitch only",
+    no_pitch: "needs the wheel's pitch", needs_other: "needs both the wheel's diameter and its teeth",
+    spacing_too_coarse: "gives a tooth spacing out of reach", spacing_too_fine: "gives a tooth spacing out of reach",
+    too_many_crests: "gives more crests than can be counted", growth_too_large: "must be less than the blank's diameter",
+    not_min_max: "needs both ends, from and to", mixed_units: "needs both ends in the same unit",
+    min_over_max: "starts above its end", range_too_long: "lists more than 10,000 diameters: narrow it",
+    no_use: "is not used by this question", no_use_range: "is not used with a range",
+    needs_identify: "belongs to \u201cWhat this wheel is\u201d", allow_wheel_only: "applies to a wheel given by diameter and teeth",
+    helix_and_swivel: "cannot go with a helix: a swivelled wheel is straight",
+    over_needs_spacing: "needs the length measured", identify_one_way: "takes one way of measuring the wheel",
+    crests_need_diameter: "needs the blank the crests were counted on", diameter_after_crests: "is not used here",
+    missing_diameter: "is missing", given_twice: "appears twice in the link", one_unit: "takes inches or mm, not both",
+    needs_value: "is missing its value", takes_no_value: "is a switch, without a value", unknown_option: "is not one of knurl's options",
+    needs_question: "belongs with another field: fill that in first", half_a_spacing: "must be under half a tooth spacing",
+    percentage_too_small: "is too small a percentage to show", not_a_finish: "takes one length, or +A/-B with two",
+    not_a_diamond: "takes male or female", diamond_needs_helix: "needs a diagonal wheel: choose Diagonal, diamond",
+    chart_too_long: "charts more than 10,000 sizes: narrow it or take a larger step",
+    wheel_twice: "appears twice", wrong_operands: "needs one diameter (or a wheel's diameter, teeth and the blank)"
+  };
+  function inWords(error, group) {
+    var who = group ? knurl.form.label(group) : error.option ? "The option " + error.option : "The question";
+    var given = error.given !== undefined && error.given !== "" ? " (\u201c" + error.given + "\u201d)" : "";
+    return who + given + " " + (SAYS[error.code] || "cannot be used as given") + ".";
+  }
+
+  // The key figure of an answer, for the top of the screen and for the
+  // live region: { big, more }.
+  function keyOf(r) {
+    var j = r.json;
+    if (r.refused) return { big: "Not answered", more: r.refused };
+    if (j && j.error) return { big: "Not answered", more: inWords(j.error, r.group) };
+    if (!j || !j.lines) return r.status === 0 ? { big: "knurl's own text", more: "It follows below." } : { big: "Not answered", more: "" };
+    var turn = lineOf(j, "turn_to"), tracks = lineOf(j, "tracks");
+    if (j.question === "blank" || j.question === "growth") {
+      if (!turn || !turn.diameter) return { big: "Under one crest", more: "The blank holds less than one crest of this wheel." };
+      var more = [plural(turn.crests, "crest")];
+      if (turn.finished) more.push("finished " + size(turn.finished));
+      if (tracks) more.push(tracks.verdict === "no" ? "the blank as given does not track" : "the blank tracks as it is");
+      return { lead: "Turn to ", big: size(turn.diameter), more: more.join(" \u00b7 ") };
     }
-    if (knurl.firstAnswer === undefined) knurl.firstAnswer = performance.now();
+    if (j.question === "range") {
+      var rows = r.rows || knurl.rows(j);
+      var none = lineOf(j, "no_diameter");
+      if (!rows.count) return { big: "No diameter", more: none ? "None between " + size(none.from) + " and " + size(none.to) + "." : "" };
+      return { big: plural(rows.count, "diameter"),
+               more: "from " + size(rows.first.diameter) + " to " + size(rows.last.diameter) + ", each a whole number of crests" };
+    }
+    if (j.question === "chart") {
+      var c = j.lines.filter(function (l) { return l.key === "chart_row"; });
+      if (!c.length) return { big: "No sizes", more: "" };
+      return { big: plural(c.length, "size") + " charted",
+               more: "from " + size(c[0].size) + " to " + size(c[c.length - 1].size) +
+                     "; " + c.filter(function (x) { return x.verdict === "as_it_is"; }).length + " track as they are" };
+    }
+    if (j.question === "which") {
+      var w = lineOf(j, "wheels"), list = j.lines.filter(function (l) { return l.key === "wheel"; });
+      var near = lineOf(j, "nearest_wheel");
+      return { big: w ? w.tracking + " of " + w.of + " wheels track" : "Wheels",
+               more: list.length ? list.slice(0, 3).map(function (l) { return wheelName(l.wheel); }).join(", ") + (list.length > 3 ? ", \u2026" : "")
+                   : near ? "nearest: " + wheelName(near.wheel) : "" };
+    }
+    if (j.question === "identify") {
+      var n = lineOf(j, "nearest"), nx = lineOf(j, "next");
+      if (!n) return { big: "Measured", more: "" };
+      return { lead: "Nearest: ", big: n.wheel.name,
+               more: (n.percent >= 0 ? "+" : "") + n.percent.toFixed(2) + "%" + (nx ? " \u00b7 next " + nx.wheel.name : "") };
+    }
+    return { big: "Answered", more: "" };
   }
-  knurl.show = show;
 
-  // The form changed: answer its vector and keep the fragment in step.
+  // The answer's text: in full in #answer, and for a long one on the screen
+  // only the rows in view of a box that scrolls.
+  var LONG = 200, ROW = 28, pictureTimer = 0, picturing = false;
+  var rows = [];
+  function drawRows() {
+    var box = $("rows"), first = Math.max(0, Math.floor(box.scrollTop / ROW) - 10);
+    var n = Math.ceil(box.clientHeight / ROW) + 20;
+    var shown = $("rows-shown");
+    shown.style.top = first * ROW + "px";
+    shown.textContent = rows.slice(first, first + n).join("\n");
+  }
+  function showText(r) {
+    var answer = $("answer");
+    knurl.form.text(answer, r.out);
+    if (answer.getAttribute("data-status") !== String(r.status)) answer.setAttribute("data-status", String(r.status));
+    rows = r.out.split("\n");
+    if (rows[rows.length - 1] === "") rows.pop();
+    var long = rows.length > LONG;
+    if (answer.classList.contains("long") !== long) answer.classList.toggle("long", long);
+    knurl.form.hide($("rows"), !long);
+    if (long) {
+      $("rows-all").style.height = rows.length * ROW + "px";
+      drawRows();
+    }
+  }
+
+  // The marks of the last refusal or hint, cleared.
+  function unmark() {
+    each("form .why", function (p) { if (!p.hidden) { p.hidden = true; p.textContent = ""; p.classList.remove("hint"); } });
+    each("[aria-invalid]", function (f) { f.removeAttribute("aria-invalid"); });
+  }
+  // Words beside the field of group, tied to its controls.
+  function mark(group, text, invalid) {
+    var field = document.querySelector("[data-group=" + group + "]");
+    var why = field.querySelector(".why");
+    why.textContent = text;
+    why.hidden = false;
+    why.classList.toggle("hint", !invalid);
+    if (invalid) each("[data-group=" + group + "] input, [data-group=" + group + "] select", function (f) {
+      f.setAttribute("aria-invalid", "true");
+    });
+  }
+
+  // Shows a whole answer r ({ words, out, err, status, json, rows }): the
+  // key figure, the text (unless it is on the screen already), the picture,
+  // the chart, and a refusal's marks.
+  function show(r, textShown) {
+    if (!textShown) showText(r);
+    unmark();
+    var error = r.json && r.json.error;
+    r.group = error ? knurl.form.named(error, knurl.form.read()) : null;
+    var line = error ? error.message : r.refused ? "" : r.status ? r.err.split("\n")[0] : "";
+    knurl.form.text($("refusal"), line);
+    knurl.form.hide($("refusal"), !line);
+    if (r.group) mark(r.group, inWords(error, r.group), true);
+    var k = keyOf(r);
+    knurl.form.text($("figure-lead"), k.lead || "");
+    knurl.form.text($("figure-big"), k.big);
+    knurl.form.text($("figure-more"), k.more);
+    if ($("key").getAttribute("data-status") !== String(r.status)) $("key").setAttribute("data-status", String(r.status));
+    var q = document.querySelector("input[name=question]:checked");
+    knurl.form.text($("key-question"), q ? q.parentNode.textContent : "");
+    // The picture follows in a task of its own: it lies under the form on a
+    // phone, and the figure and the text should not wait for it.
+    clearTimeout(pictureTimer);
+    picturing = true;
+    pictureTimer = setTimeout(function () {
+      knurl.picture.draw($("picture"), r.json);
+      picturing = false;
+      r.pictured = performance.now();
+    }, 0);
+    knurl.chart.draw($("chart"), r.json);
+    knurl.form.hide($("print"), $("chart").hidden);
+    // A chart is read from its table; its text stays in #answer.
+    if (!$("chart").hidden) {
+      $("answer").classList.add("long");
+      knurl.form.hide($("rows"), true);
+    }
+    knurl.last = r;
+    // Laid out now, so that the time taken counts the layout.
+    void $("key").offsetHeight;
+    r.drawn = performance.now();
+    padding();
+    if (knurl.firstAnswer === undefined) knurl.firstAnswer = r.drawn;
+  }
+  knurl.draw = show;
+  // A question answered at once, as a link is: the JSON's lines are the
+  // text byte for byte (what is not JSON, such as --help, comes as it is).
+  knurl.show = function (words) {
+    var r = knurl.ask(words);
+    r.words = words;
+    show(r);
+    return r;
+  };
+
+  // The key figure stays in view above the field being edited: the page
+  // scrolls a focused field below it.
+  function padding() {
+    var key = $("key");
+    var sticky = getComputedStyle(key).position === "sticky";
+    var pad = sticky ? key.offsetHeight + 8 + "px" : "";
+    if (document.documentElement.style.scrollPaddingTop !== pad) document.documentElement.style.scrollPaddingTop = pad;
+  }
+
+  // Answering while typing: in the worker when there is one, else later on
+  // this thread; either way the key's own handler only posts the question,
+  // and a question overtaken by the next key is dropped.
+  var worker = null, asked = 0, pending = null;
+  // Runs f just before the next frame is laid out, so that the answer is
+  // drawn in the same frame as the key that asked for it; keys that come
+  // before that frame share one answer, the newest.
+  function later(f) { requestAnimationFrame(f); }
+  function startWorker() {
+    try {
+      var source = $("run").textContent + "\n" + $("worker").textContent + "\n" + $("runtime").textContent;
+      var url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
+      var w = new Worker(url);
+      w.onmessage = function (e) {
+        if (e.data.ready) { worker = w; return; }
+        answered(e.data);
+      };
+      w.onerror = function () { worker = null; };
+    } catch (e) {
+      worker = null;
+    }
+  }
+  function answered(m) {
+    if (!pending || m.id !== pending.id) return;
+    if (m.stage === "text") {
+      pending.out = m.out; pending.err = m.err; pending.status = m.status;
+      if (m.out.length > 4096) {
+        showText(pending);
+        pending.textDrawn = performance.now();
+      }
+      return;
+    }
+    var r = pending;
+    pending = null;
+    r.arrived = performance.now();
+    r.json = m.json;
+    r.rows = m.rows;
+    // The URL follows the form once answered: the canonical vector, or the
+    // form's own words for a refusal, which has none.
+    var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
+    if (location.hash !== frag) history.replaceState(null, "", frag);
+    show(r, r.textDrawn !== undefined);
+  }
+  function post(words) {
+    pending = { id: ++asked, words: words, asked: performance.now() };
+    // A short answer costs the planner less than a trip to the worker and
+    // back: it is answered here, before the next frame, unless the next
+    // key comes first.
+    var long = words.some(function (w) { return /^--(range|chart)/.test(w); });
+    if (worker && long) {
+      worker.postMessage({ id: pending.id, words: words });
+      return;
+    }
+    later(function () {
+      var q = pending;
+      if (!q) return;
+      var a = knurl.ask(q.words);
+      answered({ id: q.id, stage: "text", out: a.out, err: a.err, status: a.status });
+      answered({ id: q.id, stage: "json", json: a.json, rows: knurl.rows(a.json) });
+    });
+  }
+  knurl.busy = function () { return !!pending || picturing; };
+  knurl.inWorker = function () { return !!worker; };
+
+  // The form changed: answer its vector.
   function changed(e) {
-    if (e && e.target && e.target.id === "units") knurl.form.unitsChanged();
-    knurl.form.apply(knurl.form.read());
-    var words = knurl.form.vector(knurl.form.read());
-    show(words);
-    history.replaceState(null, "", "#" + fragmentOf(words));
+    var id = e && e.target && (e.target.id || e.target.name);
+    if (e && e.type === "change" && id === "units") knurl.form.unitsChanged();
+    if (e && e.type === "change" && id === "frac") knurl.form.fractionChanged();
+    if (e && id === "pattern") knurl.form.patternChanged();
+    var s = knurl.form.read();
+    knurl.form.apply(s);
+    var v = knurl.form.vector(s);
+    if (v.hint) {
+      pending = null;
+      unmark();
+      mark(v.hint.group, v.hint.text, false);
+      return;
+    }
+    post(v.words);
+  }
+  knurl.changed = changed;
+
+  // The fragment changed (or the page opened with one): answer it as given,
+  // fill the form from the answer's canonical vector, and write that vector
+  // to the URL when the form cannot show the link as typed.
+  function opened() {
+    var frag = location.hash.slice(1);
+    if (/^wheels=/.test(frag)) {
+      knurl.mine.take(frag.slice(7));
+      history.replaceState(null, "", location.pathname + location.search);
+      frag = "";
+    }
+    var words = wordsOf(frag);
+    pending = null;
+    if (!words.length) {
+      $("ask").reset();
+      return changed();
+    }
+    var nul = words.findIndex(function (w) { return w.indexOf("\0") >= 0; });
+    if (nul >= 0) {
+      knurl.form.fill([]);
+      knurl.form.apply(knurl.form.read());
+      show({ words: words, out: "", err: "", status: 2, json: null,
+             refused: "The link holds a NUL byte (%00) in its word " + (nul + 1) + ", which no command line can carry." });
+      return;
+    }
+    var r = knurl.ask(words);
+    r.words = words;
+    var canonical = r.json && r.json.argv && r.status === 0;
+    knurl.form.fill(canonical ? r.json.argv : words);
+    var s = knurl.form.read();
+    knurl.form.apply(s);
+    show(r);
+    if (canonical && !same(knurl.form.vector(s).words, words))
+      history.replaceState(null, "", "#" + fragmentOf(r.json.argv));
   }
 
-  // The fragment changed (or the page opened with one): answer it as given.
-  function opened() {
-    var words = wordsOf(location.hash.slice(1));
-    if (!words.length) return changed();
-    knurl.form.fill(words);
-    knurl.form.apply(knurl.form.read());
-    show(words);
+  // Copies text, then tells said whether it could; where the browser
+  // will not, the caller shows the text to copy by hand.
+  knurl.copy = function (text, said) {
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).then(function () { said(true); }, function () { said(false); });
+    else said(false);
+  };
+  function share() {
+    var link = location.href;
+    knurl.copy(link, function (ok) { $("shared").textContent = ok ? "Link copied." : "Copy this link: " + link; });
   }
 
   knurl.started = function () {
     var form = $("ask");
-    form.addEventListener("input", changed);
-    form.addEventListener("change", changed);
+    // Each why gets an id, so that its field can name it.
+    each("form [data-group]", function (g) {
+      var why = g.querySelector(".why");
+      if (!why) return;
+      why.id = "why-" + g.getAttribute("data-group");
+      each("[data-group=" + g.getAttribute("data-group") + "] input, [data-group=" + g.getAttribute("data-group") + "] select", function (f) {
+        var by = (f.getAttribute("aria-describedby") || "").split(" ").filter(Boolean);
+        if (by.indexOf(why.id) < 0) by.push(why.id);
+        f.setAttribute("aria-describedby", by.join(" "));
+      });
+    });
+    // Switching the units or the fraction box converts the values shown, on
+    // change alone, before anything is answered in the new terms; a select
+    // answers on either (a second question in a row drops the first).
+    function converts(e) { return e.target.id === "units" || e.target.id === "frac"; }
+    form.addEventListener("input", function (e) { if (!converts(e)) changed(e); });
+    form.addEventListener("change", function (e) { if (converts(e) || e.target.tagName === "SELECT") changed(e); });
     form.addEventListener("submit", function (e) { e.preventDefault(); });
+    $("rows").addEventListener("scroll", function () { requestAnimationFrame(drawRows); }, { passive: true });
+    $("share").addEventListener("click", share);
+    $("print").addEventListener("click", function () { window.print(); });
     window.addEventListener("hashchange", opened);
+    window.addEventListener("resize", padding);
+    knurl.mine.start();
     opened();
+    startWorker();
+    if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator && /^https?:$/.test(location.protocol))
+      navigator.serviceWorker.register("sw.js").catch(function () {});
     document.body.setAttribute("data-ready", "");
   };
 })();

@@ -1,12 +1,13 @@
 // The picture: the blank's circumference with its crests, drawn from the
-// numbers of the answer's JSON, never from its text. On the blank as given
-// the crest that should come back onto the first lands short of it or past
-// it; beside it, the diameter to turn to, where it lands on the first and the
-// pattern closes. Under each circle the seam is drawn again, a few spacings wide.
+// numbers of the answer's JSON, never from its text. On the blank (before
+// growth, when the knurl raises it) the crest that should come back onto the
+// first lands short of it or past it; beside it, the diameter to turn to,
+// where it lands on the first and the pattern closes. Under each circle the
+// seam is drawn again, a few spacings wide.
 knurl.picture = (function () {
   "use strict";
   var SVG = "http://www.w3.org/2000/svg";
-  var most = 180; // more crests than this merge into a ring at this size
+  var most = 180; // more crests than this merge into a ring at this size: every k-th is drawn
 
   // The answer's line of key k, or null.
   function lineOf(answer, k) {
@@ -16,26 +17,30 @@ knurl.picture = (function () {
 
   // A length as the page shows it: 4 decimals in inches, 3 in mm.
   function size(l) { return l.value.toFixed(l.unit === "mm" ? 3 : 4) + " " + l.unit; }
+  function crests(n, text) { return (text || String(n)) + (n === 1 ? " crest" : " crests"); }
 
-  // The figures of an answer: the crests the blank holds as given, the whole
-  // count whose crest comes round nearest the first, and the diameter to turn
-  // to with its whole count; null when the answer has none (a range, an
-  // identification, a refusal).
+  // The figures of an answer: the crests the blank holds as given (or before
+  // growth), the whole count whose crest comes round nearest the first, the
+  // verdict, and the diameter to turn to with its whole count; null when the
+  // answer has none (a range, an identification, a refusal).
   function figures(answer) {
     if (!answer || !answer.lines) return null;
-    var crests = lineOf(answer, "crests"), before = lineOf(answer, "before_growth");
-    var q = crests ? crests.crests : before ? before.crests : null;
+    var line = lineOf(answer, "crests"), before = lineOf(answer, "before_growth");
+    var q = line ? line.crests : before ? before.crests : null;
     if (q === null) return null;
     var tracks = lineOf(answer, "tracks"), turn = lineOf(answer, "turn_to");
-    var exactly = !!tracks && tracks.verdict === "exactly";
+    var verdict = tracks ? tracks.verdict : null;
     // The nearest count as the planner decided it; after growth the nearer, the larger at a tie.
     var near = tracks ? tracks.crests : Math.floor(q) + (q - Math.floor(q) < 0.5 ? 0 : 1);
     return {
       q: q,
       qText: q.toFixed(2),
-      exactly: exactly,
+      grown: !!before,
+      exactly: verdict === "exactly",
+      tracks: verdict === "exactly" || verdict === "yes",
       near: near,
-      to: turn && turn.crests ? { d: size(turn.diameter), n: turn.crests, nText: String(turn.crests) } : null
+      to: turn && turn.crests ? { d: size(turn.diameter), n: turn.crests,
+                                  finished: turn.finished ? size(turn.finished) : null } : null
     };
   }
 
@@ -46,29 +51,38 @@ knurl.picture = (function () {
     return e;
   }
 
+  // Every how many-th crest the ring draws for n of them.
+  function every(n) { return n <= most ? 1 : Math.ceil(n / 60 / 5) * 5; }
+
   // One panel at x: a circumference of q spacings with crests 0 to last,
-  // the first marked, and the crest that comes round to it at near.
-  function panel(svg, x, title, q, near, last) {
-    var cx = x + 80, cy = 84, r = 56;
+  // the first marked, and the crest that comes round to it at near. The
+  // marks of each kind are one path, so that hundreds of crests cost one
+  // element each to build and lay out.
+  function panel(svg, x, title, sub, q, near, last) {
+    var cx = x + 80, cy = 98, r = 52;
+    var d = { crest: [], first: [], lands: [] };
+    function seg(cls, x1, y1, x2, y2) {
+      d[cls].push("M" + x1.toFixed(2) + " " + y1.toFixed(2) + "L" + x2.toFixed(2) + " " + y2.toFixed(2));
+    }
     el("text", { x: cx, y: 14, "class": "title" }, svg).textContent = title;
+    el("text", { x: cx, y: 29, "class": "sub" }, svg).textContent = sub;
     el("circle", { cx: cx, cy: cy, r: r, "class": "rim" }, svg);
     function tick(k, cls, len) {
       var a = 2 * Math.PI * k / q, s = Math.sin(a), c = Math.cos(a);
-      el("line", { x1: cx + (r - len) * s, y1: cy - (r - len) * c, x2: cx + (r + len) * s, y2: cy - (r + len) * c, "class": cls }, svg);
+      seg(cls, cx + (r - len) * s, cy - (r - len) * c, cx + (r + len) * s, cy - (r + len) * c);
     }
-    if (last <= most) {
-      for (var k = 1; k <= last; ++k) if (k !== near) tick(k, "crest", 5);
-    }
+    var k = every(last);
+    for (var i = k; i <= last; i += k) if (i !== near) tick(i, "crest", 5);
     tick(0, "first", 9);
     tick(near, "lands", 9);
 
     // The seam, 3 spacings either side of the first crest: the crests after
     // it, and the ones before it that end the turn.
-    var sy = 176, mid = cx, step = 20, off = near - q;
+    var sy = 178, mid = cx, step = 20, off = near - q;
     el("line", { x1: x + 8, y1: sy, x2: x + 152, y2: sy, "class": "rim" }, svg);
     function mark(at, cls, len) {
       if (Math.abs(at) > 3.6) return;
-      el("line", { x1: mid + step * at, y1: sy - len, x2: mid + step * at, y2: sy + len, "class": cls }, svg);
+      seg(cls, mid + step * at, sy - len, mid + step * at, sy + len);
     }
     for (var j = 1; j <= 3; ++j) {
       if (j <= last) mark(j, "crest", 7);
@@ -76,6 +90,10 @@ knurl.picture = (function () {
     }
     mark(0, "first", 11);
     mark(off, "lands", 11);
+    ["crest", "first", "lands"].forEach(function (cls) {
+      if (d[cls].length) el("path", { d: d[cls].join(""), "class": cls }, svg);
+    });
+    return k;
   }
 
   // Draws the picture for the answer's JSON into figure; hides it when the
@@ -86,23 +104,31 @@ knurl.picture = (function () {
     while (svg.firstChild) svg.removeChild(svg.firstChild);
     figure.hidden = !f || !(f.q >= 1);
     if (figure.hidden) return;
-    var whole = Math.floor(f.q);
-    var said = [];
-    if (f.exactly) {
-      panel(svg, 0, "As given: " + f.qText, f.q, whole, whole - 1);
-      said.push("The blank as given holds " + f.qText + " crests: the crest after the last lands on the first, and the pattern closes.");
+    var whole = Math.floor(f.q), k;
+    var as = f.grown ? "Before growth" : "As given";
+    var said = [], blank = f.grown ? "Before growth the blank" : "The blank as given";
+    var two = f.to && !f.tracks && f.to.n >= 1;
+    if (f.tracks) {
+      k = panel(svg, 0, as + ": " + f.qText, "tracks as it is", f.q, f.exactly ? whole : f.near, f.exactly ? whole - 1 : whole);
+      said.push(blank + " holds " + crests(f.q, f.qText) + " and tracks as it is: the crest after the last lands " +
+                (f.exactly ? "on the first" : "within the tolerance of the first") + ", and the pattern closes.");
     } else {
       var short = f.near <= f.q;
-      panel(svg, 0, "As given: " + f.qText, f.q, f.near, whole);
-      said.push("The blank as given holds " + f.qText + " crests: the crest that should meet the first lands " +
+      k = panel(svg, 0, as + ": " + f.qText, "does not track", f.q, f.near, whole);
+      said.push(blank + " holds " + crests(f.q, f.qText) + ": the crest that should meet the first lands " +
                 Math.abs(f.q - f.near).toFixed(2) + " of a spacing " + (short ? "short of it" : "past it") + ".");
     }
-    if (f.to && !f.exactly && f.to.n >= 1) {
-      panel(svg, 170, "Turn to " + f.to.d, f.to.n, f.to.n, f.to.n - 1);
-      said.push("Turned to " + f.to.d + " it holds " + f.to.nText + " crests: the crest after the last lands on the first, and the pattern closes.");
+    if (two) {
+      k = Math.max(k, panel(svg, 170, "Turn to " + f.to.d, crests(f.to.n), f.to.n, f.to.n, f.to.n - 1));
+      said.push("Turned to " + f.to.d + " it holds " + crests(f.to.n) + ": the crest after the last lands on the first, and the pattern closes" +
+                (f.to.finished ? "; the knurl raises it to " + f.to.finished + " finished." : "."));
     }
-    svg.setAttribute("viewBox", f.to && !f.exactly ? "0 0 330 196" : "0 0 160 196");
+    svg.setAttribute("viewBox", two ? "0 0 330 196" : "0 0 160 196");
+    // One panel is drawn at the scale of one of two, so that its words are
+    // no larger than the answer's.
+    figure.classList.toggle("one", !two);
     caption.textContent = said.join(" ");
+    figure.querySelector("#legend-crest").textContent = k > 1 ? "every " + k + "th crest" : "the other crests";
   }
 
   return { draw: draw, figures: figures };

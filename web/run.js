@@ -2,7 +2,8 @@
 // words (without the program's name) with the same plan() as the command
 // line, and returns every byte it wrote; knurl.ask(words) answers it as
 // JSON. The runtime's script, later in the page, picks up Module and calls
-// knurl.started once the wasm is ready.
+// knurl.started once the wasm is ready. The same script, with the runtime,
+// also runs in a worker that answers while the user types (worker.js).
 var knurl = { started: function () {} };
 var Module = (function () {
   "use strict";
@@ -36,13 +37,20 @@ var Module = (function () {
     out = [];
     err = [];
     var status;
+    var bytes = new Uint8Array(0);
     try {
       status = Module._answer(v.argc, v.argv);
+      // The answer's standard output, taken in one piece (see answer.cpp).
+      var n = Module._malloc(4);
+      var at = Module._answer_text(n);
+      bytes = Module.HEAPU8.slice(at, at + Module.HEAPU32[n >> 2]);
+      Module._free(at);
+      Module._free(n);
     } finally {
       v.taken.forEach(function (at) { Module._free(at); });
     }
     return {
-      out: text.decode(new Uint8Array(out)),
+      out: text.decode(new Uint8Array(out)) + text.decode(bytes),
       err: text.decode(new Uint8Array(err)),
       status: status
     };
@@ -56,6 +64,13 @@ var Module = (function () {
     try { j = JSON.parse(r.out); } catch (e) { j = null; }
     var out = j && j.lines ? j.lines.map(function (l) { return l.text + "\n"; }).join("") : j ? "" : r.out;
     return { json: j, out: out, err: r.err, status: r.status };
+  };
+
+  // The rows of a long answer (a range's diameters), counted, with the
+  // first and the last: what a summary of it says.
+  knurl.rows = function (json) {
+    var rows = json && json.lines ? json.lines.filter(function (l) { return l.key === "diameter"; }) : [];
+    return { count: rows.length, first: rows[0] || null, last: rows[rows.length - 1] || null };
   };
 
   // The options as the planner lists them, each by its name.

@@ -1,17 +1,23 @@
 """The page in headless Chromium, against the native program.
 
 For a table of questions the page's answer is byte for byte what the native
-knurl prints, refusals included; the form builds the questions typed into
-it, from the keyboard alone too; at 360 x 640 nothing scrolls sideways and
-every control is a touch target; the console stays quiet and nothing goes to
-the network; axe-core finds no violation; the page is one file under 300 KB.
-It takes the README's screenshot and measures the figures the README gives.
+knurl prints, refusals included, and survives the form's first edit; the
+form builds the questions typed into it, from the keyboard alone too, every
+length with the unit it shows; the key figure comes first on a phone and
+stays in view; refusals speak the page's words beside their field; typing
+never waits for the planner, at 4x CPU slowdown; the app folder installs and
+answers offline; saved wheels persist; the chart prints; at 360 x 640
+nothing scrolls sideways and every control is a touch target; the console
+stays quiet and nothing goes to the network; axe-core finds no violation;
+the page is one file under 300 KB. It takes the README's screenshots and
+measures the figures the README gives.
 
 Chromium and ChromeDriver are found on PATH (chromium, chromedriver) or in
 KNURL_CHROMIUM and KNURL_CHROMEDRIVER.
 """
 
 import argparse
+import base64
 import functools
 import http.server
 import json
@@ -22,6 +28,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import zlib
 import threading
 import time
 import unittest
@@ -34,7 +41,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-OPTS = None  # the command line: --page, --native, --axe, --shot, --figures
+OPTS = None  # the command line: --page, --app, --native, --axe, --shot, --shot-dark, --figures
+FIGURES = []  # lines for the figures file, written once every test has run
 
 # The questions, by theme, each with the field whose group a refusal must
 # show beside (None where only the answer's line is checked: the message
@@ -87,6 +95,15 @@ QUESTIONS = {
         (["--identify", "--spacing", "10.1mm", "--over", "8"], None),
         (["--wheel", "0.625", "--teeth", "40", "--allow", "0.002", "0.87"], None),
     ],
+    "finished tolerance, diamonds and charts": [
+        (["--tpi", "25", "--helix", "30", "--diamond", "male", "0.75"], None),
+        (["--dp", "96", "--growth", "0.003", "--finish", "+0.004/-0.010", "5/8"], None),
+        (["--mm", "--dp", "96", "--growth", "0.05", "--finish", "0.1", "16"], None),
+        (["--tpi", "25", "--chart", "1/4:1/2", "--step", "1/32"], None),
+        (["--mm", "--pitch", "1", "--chart", "10:12"], None),
+        (["--dp", "96", "--growth", "0.003", "--finish", "abc", "5/8"], "finish"),
+        (["--tpi", "25", "--diamond", "male", "1"], None),  # the diamond's field is hidden for a straight wheel
+    ],
     "refusals and odd bytes": [
         (["--pitch", "0.8cm", "1"], "pitch"),
         (["--tpi", "25", "--tpi", "30", "1"], "tpi"),
@@ -113,6 +130,54 @@ EXAMPLE_WORDS = ["--dp", "96", "--helix", "30", "1/2"]
 def fragment(words):
     """The URL fragment for an argument vector: each word URL-encoded, blanks between."""
     return "%20".join(urllib.parse.quote(w, safe="") for w in words)
+
+
+def pdf_pages_text(pdf):
+    """The text of each page of a PDF as Chromium (Skia) writes it: each
+    text object's glyphs mapped back to characters by its font's ToUnicode
+    map, one line a text object."""
+    objs = {int(n): body for n, body in re.findall(rb"(\d+) 0 obj\s*(.*?)endobj", pdf, re.S)}
+
+    def stream(body):
+        m = re.search(rb"stream\r?\n(.*?)\r?\nendstream", body, re.S)
+        data = m.group(1)
+        return zlib.decompress(data) if b"/FlateDecode" in body[:m.start()] else data
+
+    def cmap(n):
+        text, table = stream(objs[n]), {}
+        for block in re.findall(rb"beginbfchar(.*?)endbfchar", text, re.S):
+            for src, dst in re.findall(rb"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>", block):
+                table[int(src, 16)] = bytes.fromhex(dst.decode()).decode("utf-16-be")
+        for block in re.findall(rb"beginbfrange(.*?)endbfrange", text, re.S):
+            for lo, hi, dst in re.findall(rb"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>", block):
+                start = int(dst, 16)
+                for i, code in enumerate(range(int(lo, 16), int(hi, 16) + 1)):
+                    table[code] = chr(start + i)
+        return table
+
+    pages = []
+    kids = re.search(rb"/Type /Pages.*?/Kids \[(.*?)\]", pdf, re.S).group(1)
+    for page in map(int, re.findall(rb"(\d+) 0 R", kids)):
+        body = objs[page]
+        fonts = {}
+        for name, ref in re.findall(rb"/(F\d+) (\d+) 0 R", body):
+            font = objs[int(ref)]
+            uni = re.search(rb"/ToUnicode (\d+) 0 R", font)
+            if uni:
+                fonts[name] = cmap(int(uni.group(1)))
+        content = stream(objs[int(re.search(rb"/Contents (\d+) 0 R", body).group(1))])
+        lines = []
+        for block in re.findall(rb"BT(.*?)ET", content, re.S):
+            font, line = {}, ""
+            for tok in re.finditer(rb"/(F\d+) [\d.]+ Tf|<([0-9A-Fa-f]*)>", block):
+                if tok.group(1):
+                    font = fonts.get(tok.group(1), {})
+                elif tok.group(2) is not None:
+                    h = tok.group(2).decode()
+                    line += "".join(font.get(int(h[i:i + 4], 16), "") for i in range(0, len(h), 4))
+            lines.append(line)
+        pages.append("\n".join(lines))
+    return pages
 
 
 def native(words):
@@ -148,12 +213,17 @@ class Page(unittest.TestCase):
         service = Service(executable_path=found("KNURL_CHROMEDRIVER", "chromedriver"))
         cls.d = webdriver.Chrome(service=service, options=options)
         cls.url = "file://" + urllib.parse.quote(os.path.abspath(OPTS.page))
-        cls.allowed = ("file:", "data:")
+        cls.allowed = ("file:", "data:", "blob:")
         cls.d.get("about:blank")
         cls.drain()
 
     @classmethod
     def tearDownClass(cls):
+        text = "".join(line + "\n" for line in FIGURES)
+        sys.stderr.write(text)
+        if OPTS.figures:
+            with open(OPTS.figures, "w", encoding="utf-8") as f:
+                f.write(text)
         cls.d.quit()
         shutil.rmtree(cls.profile, ignore_errors=True)
 
@@ -186,12 +256,43 @@ class Page(unittest.TestCase):
         self.d.get((url or self.url) + ("#" + frag if frag else ""))
         WebDriverWait(self.d, 30).until(lambda d: d.execute_script(
             "return document.body.hasAttribute('data-ready')"))
+        self.settle()
+
+    def settle(self):
+        """Waits until the page has answered the form's last question."""
+        WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return !knurl.busy()"))
+
+    def edit(self):
+        """An edit that changes nothing: the form answers its own question."""
+        self.js("document.getElementById('ask').dispatchEvent(new Event('input', { bubbles: true }))")
+        self.settle()
+
+    def value(self, id_):
+        return self.js("return document.getElementById(arguments[0]).value", id_)
+
+    def pick(self, id_, value):
+        self.js("var s = document.getElementById(arguments[0]); s.value = arguments[1];"
+                "s.dispatchEvent(new Event('change', { bubbles: true }));", id_, value)
+
+    def click(self, name, value):
+        """Chooses a radio button as a tap does (the tap's own place on the
+        screen is the keyboard test's and the phone test's business)."""
+        self.js("document.querySelector('input[name=' + arguments[0] + '][value=' + arguments[1] + ']').click()", name, value)
+
+    def put(self, id_, text):
+        """Replaces the text of field id_ by typing, one input event a key."""
+        field = self.d.find_element(By.ID, id_)
+        self.js("arguments[0].focus(); arguments[0].select()", field)
+        field.send_keys(Keys.BACKSPACE)
+        if text:
+            field.send_keys(text)
 
     def ask(self, words):
         """Puts words in the fragment of the open page and waits for their answer."""
         self.js("location.hash = arguments[0]", fragment(words))
         WebDriverWait(self.d, 30).until(lambda d: d.execute_script(
             "return knurl.last && knurl.last.words") == words)
+        self.settle()
 
     def shown(self):
         """What the page shows: the answer's text, the status, all of standard
@@ -202,11 +303,22 @@ class Page(unittest.TestCase):
                      err: knurl.last.err, line: r.hidden ? '' : r.textContent };""")
 
     def beside(self, group):
-        """The refusal's line shown beside the field of group, '' if none."""
+        """The words shown beside the field of group ('' if none), and whether
+        each of its controls names them with aria-describedby."""
         return self.js("""
             var g = document.querySelector('[data-group=' + arguments[0] + ']');
             var why = g && g.querySelector('.why');
-            return g && !g.hidden && why && !why.hidden ? why.textContent : '';""", group)
+            if (!(g && !g.hidden && why && !why.hidden)) return ['', false];
+            var tied = Array.from(g.querySelectorAll('input, select')).every(function (f) {
+                return (f.getAttribute('aria-describedby') || '').split(' ').indexOf(why.id) >= 0; });
+            return [why.textContent, tied];""", group)
+
+    def label(self, group):
+        return self.js("return knurl.form.label(arguments[0])", group)
+
+    def line(self, key):
+        """The first line of key in the last answer's JSON."""
+        return self.js("var k = arguments[0]; return knurl.last.json.lines.filter(function (l) { return l.key === k; })[0] || null", key)
 
     def words(self):
         """The argument vector in the page's URL, split at blanks and decoded."""
@@ -246,6 +358,19 @@ class Page(unittest.TestCase):
         self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
             {"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
 
+    def throttle(self, rate):
+        self.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+
+    def in_view(self, id_):
+        """Whether element id_ lies wholly within the viewport."""
+        return self.js("""var r = document.getElementById(arguments[0]).getBoundingClientRect();
+                          return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight;""", id_)
+
+    def stub_clipboard(self):
+        """The clipboard as a list the page writes to: the copy itself is the browser's."""
+        self.js("window.copied = []; navigator.clipboard.writeText = function (t) {"
+                "window.copied.push(t); return Promise.resolve(); };")
+
     def desktop(self):
         self.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
@@ -270,21 +395,36 @@ class Page(unittest.TestCase):
 
     # The tests.
 
+    # The tests.
+
     def test_answers_are_the_command_lines_bytes(self):
+        # Each question of the table, opened as a link: the command line's
+        # bytes; a refusal in the page's words beside its field; and the
+        # form's first edit, which changes nothing, keeps the answer.
         self.load(EXAMPLE)
         self.assertEqual(self.js("return knurl.last.words"), EXAMPLE_WORDS)
         self.same_as_native(EXAMPLE_WORDS)
+        kept = []
         for theme, rows in QUESTIONS.items():
             for words, group in rows:
                 with self.subTest(theme=theme, words=words):
                     self.ask(words)
                     err = self.same_as_native(words)
                     if err and group:
-                        self.assertEqual(self.beside(group), err.split("\n")[0])
+                        said, tied = self.beside(group)
+                        self.assertIn(self.label(group), said)
+                        self.assertNotIn("knurl:", said)
+                        self.assertTrue(tied, "the field does not name its refusal with aria-describedby")
+                    if not err and self.js("return !!(knurl.last.json && knurl.last.json.question)"):
+                        out = self.shown()["out"]
+                        self.edit()
+                        self.assertEqual(self.shown()["out"], out, "the first edit changed the answer")
+                        kept.append(words)
+        self.assertGreater(len(kept), 25)
 
     def test_the_form_builds_the_question_from_the_keyboard(self):
         self.load()
-        self.assertEqual(self.words(), ["--wheel", "0.625", "--teeth", "40", "0.87"])
+        self.assertEqual(self.words(), ["--wheel", "0.625in", "--teeth", "40", "0.87in"])
         self.same_as_native(self.words())
         # A 30 TPI diamond wheel on a 3/4 in blank within 0.002 in, by keyboard alone.
         self.tab_to(lambda i, n: i == "form")
@@ -294,59 +434,192 @@ class Page(unittest.TestCase):
         self.keys(Keys.ARROW_RIGHT)
         self.type_into("blank", "0.75")
         self.type_into("tol", "0.002")
-        want = ["--tpi", "30", "--helix", "30", "--tol", "0.002", "0.75"]
+        self.settle()
+        want = ["--tpi", "30", "--helix", "30", "--tol", "0.002in", "0.75in"]
         self.assertEqual(self.words(), want)
         self.assertEqual(self.js("return knurl.last.words"), want)
         self.same_as_native(want)
         self.assertEqual(self.js("return document.querySelector('[data-group=wheel]').hidden"), True)
 
     def test_the_form_covers_each_question(self):
-        def click(name, value):
-            self.d.find_element(By.CSS_SELECTOR, f"input[name={name}][value={value}]").click()
-
-        def type_(id_, text):
-            field = self.d.find_element(By.ID, id_)
-            field.clear()
-            field.send_keys(text)
-
-        def pick(id_, value):
-            self.js("var s = document.getElementById(arguments[0]); s.value = arguments[1];"
-                    "s.dispatchEvent(new Event('change', { bubbles: true }));", id_, value)
-
         def hidden(*groups):
             return [g for g in groups if not self.js(
                 "return document.querySelector('[data-group=' + arguments[0] + ']').hidden", g)]
 
         cases = [
-            ("metric range", lambda: (pick("units", "mm"), pick("form", "pitch"), type_("pitch", "1.2"),
-                                      click("pattern", "helix"), click("plan", "range"),
-                                      type_("min", "24"), type_("max", "26")),
-             ["--mm", "--pitch", "1.2mm", "--helix", "30", "--range", "24:26"], ("blank", "tol", "growth")),
-            ("fraction and growth", lambda: (pick("form", "dp"), type_("dp", "128"), click("pattern", "straight"),
-                                             self.d.find_element(By.ID, "frac").click(),
-                                             type_("whole", ""), type_("num", "5"), type_("den", "8"),
-                                             type_("growth", "0.003")),
-             ["--dp", "128", "--growth", "0.003", "5/8"], ("blank", "min")),
-            ("swivel and percentage", lambda: (pick("form", "tpi"), type_("tpi", "25"), click("pattern", "swivel"),
-                                               type_("swivel", "20"), type_("blank", "1"),
-                                               pick("tolkind", "pct"), type_("tol", "10")),
-             ["--tpi", "25", "--swivel", "20", "--tol", "10%", "1"], ("helix", "fraction")),
-            ("which wheel", lambda: (click("question", "which"), type_("blank", "0.75")),
-             ["--which", "0.75"], ("form", "tpi", "pattern", "allow", "plan", "growth", "min")),
-            ("what this wheel is, by crests", lambda: (click("question", "identify"), click("how", "crests"),
-                                                       type_("crests", "51"), type_("blank", "0.75")),
-             ["--identify", "--crests", "51", "0.75"], ("form", "tol", "plan", "wheel")),
-            ("what this wheel is, by spacing", lambda: (click("question", "identify"), click("how", "spacing"), type_("spacing", "10.1mm"),
-                                                        type_("over", "8")),
+            ("metric range", lambda: (self.pick("units", "mm"), self.pick("form", "pitch"), self.put("pitch", "1.2"),
+                                      self.click("pattern", "helix"), self.click("plan", "range"),
+                                      self.put("min", "24"), self.put("max", "26")),
+             ["--pitch", "1.2mm", "--helix", "30", "--range", "24mm:26mm", "--mm"], ("blank", "tol", "growth")),
+            ("fraction and growth", lambda: (self.pick("form", "dp"), self.put("dp", "128"), self.click("pattern", "straight"),
+                                             self.js("document.getElementById('frac').click()"),
+                                             self.put("whole", ""), self.put("num", "5"), self.put("den", "8"),
+                                             self.put("growth", "0.003")),
+             ["--dp", "128", "--growth", "0.003in", "5/8in"], ("blank", "min")),
+            ("swivel and percentage", lambda: (self.pick("form", "tpi"), self.put("tpi", "25"), self.click("pattern", "swivel"),
+                                               self.put("swivel", "20"), self.put("blank", "1"),
+                                               self.pick("tolkind", "pct"), self.put("tol", "10")),
+             ["--tpi", "25", "--swivel", "20", "--tol", "10%", "1in"], ("helix", "fraction")),
+            ("which wheel", lambda: (self.click("question", "which"), self.put("blank", "0.75")),
+             ["--which", "0.75in"], ("form", "tpi", "pattern", "allow", "plan", "growth", "min")),
+            ("what this wheel is, by crests", lambda: (self.click("question", "identify"), self.click("how", "crests"),
+                                                       self.put("crests", "51"), self.put("blank", "0.75")),
+             ["--identify", "--crests", "51", "0.75in"], ("form", "tol", "plan", "wheel")),
+            ("what this wheel is, by spacing", lambda: (self.click("question", "identify"), self.click("how", "spacing"),
+                                                        self.put("spacing", "10.1mm"), self.put("over", "8")),
              ["--identify", "--spacing", "10.1mm", "--over", "8"], ("blank", "crests")),
         ]
         for name, fill, want, unused in cases:
             with self.subTest(name):
                 self.load()
                 fill()
+                self.settle()
                 self.assertEqual(self.words(), want)
                 self.same_as_native(want)
                 self.assertEqual(hidden(*unused), [], "fields the question does not use are shown")
+
+    def test_no_length_without_its_unit(self):
+        # Every state of units, pitch form, plan and tolerance kind: each
+        # length the form writes carries a unit, and the planner takes it.
+        self.load()
+        kinds = self.js("var o = knurl.options(), k = {}; Object.keys(o).forEach(function (n) { k[n] = o[n].kind; }); return k;")
+        states = 0
+        for units in ("in", "mm"):
+            for form in ("tpi", "dp", "pitch", "wheel"):
+                for plan in ("blank", "range"):
+                    for tolkind in ("len", "pct"):
+                        with self.subTest(units=units, form=form, plan=plan, tolkind=tolkind):
+                            self.load(fragment(["--tpi", "25", "1"]))
+                            self.pick("units", units)
+                            self.pick("form", form)
+                            self.click("plan", plan)
+                            self.pick("tolkind", tolkind)
+                            big = "25" if units == "mm" else "1"
+                            for id_, text in (("pitch", "1.2"), ("wheel", big), ("teeth", "40"), ("blank", big),
+                                              ("min", big), ("max", big + ".5"), ("tol", "5" if tolkind == "pct" else "0.002"),
+                                              ("growth", "0.003"), ("allow", "0.001")):
+                                if self.js("return !document.getElementById(arguments[0]).closest('[data-group]').hidden", id_):
+                                    self.put(id_, text)
+                            self.settle()
+                            words = self.js("return knurl.last.words")
+                            i = 0
+                            while i < len(words):
+                                kind = kinds.get(words[i])
+                                if kind in ("length", "range", "tolerance"):
+                                    for part in words[i + 1].split(":"):
+                                        self.assertRegex(part, r"(in|mm|%)$", f"{words[i]} without its unit")
+                                    i += 1
+                                elif not words[i].startswith("-") and (i == 0 or kinds.get(words[i - 1]) in (None, "flag")):
+                                    self.assertRegex(words[i], r"(in|mm)$", "the blank without its unit")
+                                i += 1
+                            self.same_as_native(words)
+                            self.assertEqual(self.shown()["status"], 0, words)
+                            states += 1
+        self.assertEqual(states, 32)
+        # The issue's own case: a pitch in mm beside lengths in inches.
+        self.load(fragment(["--tpi", "25", "1"]))
+        self.pick("form", "pitch")
+        self.put("pitch", "1.2")
+        self.put("blank", "0.87")
+        self.settle()
+        self.assertEqual(self.js("return knurl.last.words"), ["--pitch", "1.2mm", "0.87in"])
+        self.assertEqual(self.line("turn_to")["diameter"]["unit"], "in")
+
+    def test_switching_units_converts_the_values(self):
+        self.load(fragment(["--wheel", "0.625", "--teeth", "40", "--tol", "0.002", "--growth", "0.003", "0.87"]))
+        crests = self.line("turn_to")["crests"]
+        inch = self.line("turn_to")["diameter"]["value"]
+        self.pick("units", "mm")
+        self.settle()
+        self.assertEqual([self.value(i) for i in ("blank", "wheel", "tol", "growth")], ["22.098", "15.875", "0.0508", "0.0762"])
+        turn = self.line("turn_to")
+        self.assertEqual((turn["crests"], turn["diameter"]["unit"]), (crests, "mm"))
+        self.assertAlmostEqual(turn["diameter"]["value"], inch * 25.4, places=6)
+        self.pick("units", "in")
+        self.settle()
+        self.assertEqual([self.value(i) for i in ("blank", "wheel", "tol", "growth")], ["0.87", "0.625", "0.002", "0.003"])
+        # A length typed with its own unit keeps it.
+        self.put("blank", "19mm")
+        self.pick("units", "mm")
+        self.assertEqual(self.value("blank"), "19mm")
+
+    def test_a_link_fills_every_field(self):
+        # What a link leaves out goes back to its default.
+        self.load(fragment(["--tpi", "25", "--growth", "0.003", "--tol", "1%", "0.75"]))
+        self.assertEqual([self.value("tol"), self.value("tolkind"), self.value("growth")], ["1", "pct", "0.003"])
+        self.ask(["--tpi", "25", "0.75"])
+        self.assertEqual([self.value("tol"), self.value("tolkind"), self.value("growth")], ["", "len", ""])
+        # A link the form cannot show as typed is rewritten to the canonical vector.
+        self.ask(["--pitch", "0.05", "1"])
+        self.assertEqual(self.words(), ["--pitch", "0.05in", "1in"])
+        self.assertEqual(self.value("pitch"), "0.05in")
+        out = self.shown()["out"]
+        self.put("blank", "1")
+        self.settle()
+        self.assertEqual(self.shown()["out"], out)
+        # A NUL byte, which no command line can carry, is refused in view.
+        self.load("--tpi%2025%201%002")
+        self.assertEqual(self.js("return document.getElementById('figure').textContent"), "Not answered")
+        self.assertIn("NUL", self.js("return document.getElementById('figure-more').textContent"))
+        self.assertEqual(self.shown()["out"], "")
+
+    def test_fractions_convert_and_hint(self):
+        self.load(fragment(["--tpi", "25", "0.87"]))
+        self.js("document.getElementById('frac').click()")
+        self.settle()
+        self.assertEqual([self.value(i) for i in ("whole", "num", "den")], ["", "7", "8"])
+        self.assertEqual(self.js("return knurl.last.words"), ["--tpi", "25", "7/8in"])
+        # Half a fraction: a hint beside it, no refusal, the answer kept.
+        self.put("den", "")
+        self.settle()
+        said, _ = self.beside("fraction")
+        self.assertIn("bottom", said)
+        self.assertEqual(self.js("return [document.getElementById('refusal').hidden, "
+                                 "document.querySelectorAll('[aria-invalid]').length, knurl.last.words]"),
+                         [True, 0, ["--tpi", "25", "7/8in"]])
+        self.load(fragment(["--tpi", "25", "1.3"]))
+        self.js("document.getElementById('frac').click()")
+        self.assertEqual([self.value(i) for i in ("whole", "num", "den")], ["1", "19", "64"])
+        self.js("document.getElementById('frac').click()")
+        self.assertEqual(self.value("blank"), "1.296875")
+        # Ticked with no blank at all: a hint, never a refusal.
+        self.put("blank", "")
+        self.js("document.getElementById('frac').click()")
+        self.settle()
+        self.assertEqual(self.js("return document.querySelectorAll('[aria-invalid]').length"), 0)
+        self.assertIn("Type", self.beside("fraction")[0])
+
+    def test_the_picture_says_what_it_draws(self):
+        def picture():
+            return self.js("""
+                var f = document.getElementById('picture');
+                return { hidden: f.hidden, caption: f.querySelector('figcaption').textContent,
+                         titles: Array.from(f.querySelectorAll('text')).map(function (t) { return t.textContent; }),
+                         crests: Array.from(f.querySelectorAll('.crest')).map(function (p) {
+                             return (p.getAttribute('d') || '').split('M').length - 1; }).reduce(function (a, b) { return a + b; }, 0),
+                         legend: Array.from(f.querySelectorAll('.legend li')).map(function (l) { return l.textContent; }) };""")
+        cases = [
+            (["--dp", "128", "--growth", "0.003", "5/8"], ["Before growth", "finished"], ["As given"], 50),
+            (["--pitch", "1in", "--tol", "1%", "0.45"], ["1 crest:", "does not track"], [" 1 crests"], 0),
+            (["--tpi", "25", "--tol", "0.002in", "0.75"], ["tracks as it is"], ["Turned to", "does not track"], 50),
+            (["--tpi", "100", "3"], ["every 20th crest", "short of it"], [], 60),
+        ]
+        for words, said, unsaid, marks in cases:
+            with self.subTest(words=words):
+                self.load(fragment(words))
+                p = picture()
+                self.assertFalse(p["hidden"])
+                text = " ".join([p["caption"]] + p["titles"] + p["legend"])
+                for w in said:
+                    self.assertIn(w, text)
+                for w in unsaid:
+                    self.assertNotIn(w, text)
+                self.assertGreaterEqual(p["crests"], marks, "the ring lacks its marks")
+                # The picture's words no larger than the answer's.
+                self.assertLessEqual(self.js("""
+                    var t = document.querySelector('#picture .title'), a = document.getElementById('answer');
+                    return t.getBoundingClientRect().height / parseFloat(getComputedStyle(a).fontSize);"""), 1.2)
+                self.assertEqual(len(p["legend"]), 3)
 
     def test_drawn_from_the_json(self):
         # The picture's nearest crest is the planner's own, not one worked out
@@ -370,11 +643,10 @@ class Page(unittest.TestCase):
                                  "document.querySelector('input[name=pattern]:checked').value,"
                                  "document.getElementById('frac').checked, document.getElementById('num').value,"
                                  "document.getElementById('den').value]"), ["dp", "96", "helix", True, "1", "2"])
-        top = self.d.find_element(By.ID, "num")
-        top.clear()
-        top.send_keys("3")
-        self.assertEqual(self.words(), ["--dp", "96", "--helix", "30", "3/2"])
-        self.same_as_native(["--dp", "96", "--helix", "30", "3/2"])
+        self.put("num", "3")
+        self.settle()
+        self.assertEqual(self.words(), ["--dp", "96", "--helix", "30", "3/2in"])
+        self.same_as_native(["--dp", "96", "--helix", "30", "3/2in"])
 
     def test_from_a_static_server(self):
         folder = os.path.dirname(os.path.abspath(OPTS.page))
@@ -383,12 +655,268 @@ class Page(unittest.TestCase):
             threading.Thread(target=server.serve_forever, daemon=True).start()
             base = f"http://127.0.0.1:{server.server_address[1]}/"
             # The page's own address is the one request it may make.
-            self.allowed = ("file:", "data:", base + os.path.basename(OPTS.page))
+            self.allowed = ("file:", "data:", "blob:", base + os.path.basename(OPTS.page))
             try:
                 self.load(EXAMPLE, base + os.path.basename(OPTS.page))
                 self.same_as_native(EXAMPLE_WORDS)
             finally:
                 server.shutdown()
+
+    def test_installs_and_answers_offline(self):
+        handler = functools.partial(Quiet, directory=OPTS.app)
+        with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            base = f"http://127.0.0.1:{server.server_address[1]}/"
+            self.allowed = ("data:", "blob:", base)
+            try:
+                self.load(EXAMPLE, base + "index.html")
+                self.d.set_script_timeout(30)
+                scope = self.d.execute_async_script("""
+                    var done = arguments[arguments.length - 1];
+                    navigator.serviceWorker.ready.then(function (r) { done(r.scope); });""")
+                self.assertEqual(scope, base)
+                errors = self.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+                self.assertEqual(errors, [])
+                self.load(EXAMPLE, base + "index.html")
+                self.assertTrue(self.js("return !!navigator.serviceWorker.controller"), "the worker does not control the page")
+                self.d.execute_cdp_cmd("Network.enable", {})
+                self.d.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                    "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+                try:
+                    self.load(fragment(["--tpi", "25", "1"]), base + "index.html")
+                    self.same_as_native(["--tpi", "25", "1"])
+                    self.assertEqual(self.js("return document.getElementById('figure').textContent"), "Turn to 0.9931 in")
+                finally:
+                    self.d.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                        "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+                    self.d.execute_cdp_cmd("Network.disable", {})
+                # The worker keeps the app's own files and no others.
+                cached = self.d.execute_async_script("""
+                    var done = arguments[arguments.length - 1];
+                    caches.keys().then(function (k) { return Promise.all(k.map(function (n) {
+                        return caches.open(n).then(function (c) { return c.keys(); }); })); })
+                      .then(function (all) { done([].concat.apply([], all).map(function (r) { return r.url; })); });""")
+                self.assertEqual(sorted(u for u in cached if not u.startswith(base)), [])
+                self.assertIn(base + "index.html", cached)
+            finally:
+                self.d.get("about:blank")
+                server.shutdown()
+
+    def test_my_wheels(self):
+        self.load(fragment(["--tpi", "25", "--helix", "30", "0.75"]))
+        self.js("localStorage.removeItem('knurl.wheels')")
+        self.load(fragment(["--tpi", "25", "--helix", "30", "--tol", "2%", "0.75"]))
+
+        def mine():
+            return self.js("return Array.from(document.querySelectorAll('#mine-list .use')).map(function (b) { return b.textContent; })")
+
+        self.put("mine-name", "Shop 25")
+        self.d.find_element(By.ID, "mine-save").click()
+        self.assertEqual(mine(), ["Shop 25"])
+        self.assertEqual(self.js("return JSON.parse(localStorage.getItem('knurl.wheels'))"),
+                         [{"name": "Shop 25", "words": ["--tpi", "25", "--helix", "30"]}])
+        # Kept across loads; one tap puts it in another question.
+        self.load(fragment(["--dp", "96", "--tol", "0.001in", "1"]))
+        self.assertEqual(mine(), ["Shop 25"])
+        self.d.find_element(By.CSS_SELECTOR, "#mine-list .use").click()
+        WebDriverWait(self.d, 10).until(lambda d: "--tpi" in d.execute_script("return knurl.last.words"))
+        words = self.js("return knurl.last.words")
+        self.assertEqual(words, ["--tpi", "25", "--helix", "30", "--tol", "0.001in", "1in"])
+        self.same_as_native(words)
+        # Renamed, exported, deleted, imported.
+        self.d.find_element(By.CSS_SELECTOR, "#mine-list button[aria-label='Rename Shop 25']").click()
+        box = self.d.find_element(By.CSS_SELECTOR, "#mine-list input")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("Lathe 2", Keys.ENTER)
+        self.load()
+        self.assertEqual(mine(), ["Lathe 2"])
+        self.stub_clipboard()
+        self.d.find_element(By.ID, "mine-export").click()
+        link = self.js("return window.copied[0]")
+        self.assertIn("#wheels=", link)
+        self.d.find_element(By.CSS_SELECTOR, "#mine-list button[aria-label='Delete Lathe 2']").click()
+        self.assertEqual(mine(), [])
+        self.load()
+        self.assertEqual(mine(), [])
+        self.d.get(link)
+        WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return document.body.hasAttribute('data-ready')"))
+        self.assertEqual(mine(), ["Lathe 2"])
+        self.assertNotIn("wheels=", self.js("return location.hash"))
+        self.assertIn("Added 1 wheel", self.js("return document.getElementById('mine-said').textContent"))
+        self.assertEqual(self.violations(), [])
+        self.js("localStorage.removeItem('knurl.wheels')")
+
+    def test_share_copies_the_link(self):
+        self.load(EXAMPLE)
+        self.put("dp", "128")
+        self.settle()
+        self.stub_clipboard()
+        self.d.find_element(By.ID, "share").click()
+        WebDriverWait(self.d, 5).until(lambda d: d.execute_script("return document.getElementById('shared').textContent"))
+        link = self.js("return window.copied[0]")
+        self.assertEqual(link, self.js("return location.href"))
+        self.assertEqual(self.words(), ["--dp", "128", "--helix", "30", "1/2in"])
+        self.assertEqual(self.js("return document.getElementById('shared').textContent"), "Link copied.")
+
+    # A chart answer as the planner's schema gives it: blanks from 1/4 in to
+    # 2 in in 64ths, for a page that must print it before the planner does.
+    @staticmethod
+    def chart_answer():
+        lines, rows = [{"key": "spacing", "spacing": {"value": 0.04, "unit": "in"}, "text": "Tooth spacing = 0.0400 in"}], 0
+        for n in range(16, 129):
+            size = n / 64
+            crests = round(size * 3.141592653589793 / 0.04)
+            turn = crests * 0.04 / 3.141592653589793
+            whole, top, bottom = n // 64, n % 64, 64
+            while top and top % 2 == 0:
+                top, bottom = top // 2, bottom // 2
+            fraction = (f"{whole}-" if whole else "") + f"{top}/{bottom}" if top else None
+            verdict = "as_it_is" if abs(turn - size) < 0.0013 else "turn_to"
+            lines.append({"key": "chart_row", "size": {"value": size, "unit": "in"}, "fraction": fraction,
+                          "verdict": verdict, "diameter": {"value": turn, "unit": "in"}, "crests": crests, "text": f"row {n}"})
+            rows += 1
+        lines.append({"key": "tolerance", "tolerance": {"value": 0.0013, "unit": "in"}, "percent": 10, "from": "by default",
+                      "text": "tolerance"})
+        return {"schema": 1, "question": "chart", "argv": ["--tpi", "25", "--helix", "30", "--chart", "1/4in:2in"],
+                "unit": "in", "lines": lines}, rows
+
+    def printed(self, width, height):
+        """The page printed to PDF on paper of width x height inches: its
+        pages' texts, a line for each piece of text laid out."""
+        pdf = self.d.execute_cdp_cmd("Page.printToPDF", {"paperWidth": width, "paperHeight": height,
+                                                         "preferCSSPageSize": False})["data"]
+        return pdf_pages_text(base64.b64decode(pdf))
+
+    def test_the_chart_prints(self):
+        answer, rows = self.chart_answer()
+        self.load(fragment(["--tpi", "25", "--helix", "30", "1"]))
+        self.js("knurl.draw({ words: [], out: 'the chart', err: '', status: 0, json: arguments[0] })", answer)
+        self.assertEqual(self.js("return document.querySelectorAll('#chart tbody tr').length"), rows)
+        self.assertFalse(self.js("return document.getElementById('print').hidden"))
+        self.assertEqual(self.js("return document.getElementById('figure').textContent"), f"{rows} sizes charted")
+        self.assertEqual(self.violations(), [])
+        for paper, (width, height) in (("A4", (8.27, 11.69)), ("Letter", (8.5, 11))):
+            with self.subTest(paper):
+                pages = self.printed(width, height)
+                self.assertGreaterEqual(len(pages), 2)
+                self.assertEqual(pages[0].splitlines()[0], "Chart for 25 TPI, diagonal 30°, tolerance ±0.0013 in")
+                for page in pages:
+                    self.assertIn("Crests", page.splitlines(), "a page without the table's head")
+                    for form_word in ("Blank diameter", "My wheels", "Copy link", "Question", "Answer"):
+                        self.assertNotIn(form_word, page)
+                # Every row once, its cells in order on one page: no row cut in two.
+                cells = self.js("return Array.from(document.querySelectorAll('#chart tbody tr')).map(function (r) {"
+                                "return Array.from(r.cells).map(function (c) { return c.textContent; }).filter(Boolean).join('\\n'); })")
+                for row in cells:
+                    self.assertEqual(sum(("\n" + p + "\n").count("\n" + row + "\n") for p in pages), 1, row)
+
+    def test_the_chart_from_the_planner(self):
+        self.load()
+        if not self.js("return !!knurl.options()['--chart']"):
+            self.skipTest("this planner has no --chart yet: the chart view is checked against the JSON schema alone")
+        self.click("plan", "chart")
+        self.put("min", "0.25")
+        self.put("max", "1")
+        self.settle()
+        words = self.js("return knurl.last.words")
+        self.assertIn("--chart", words)
+        self.same_as_native(words)
+        rows = self.js("return knurl.last.json.lines.filter(function (l) { return l.key === 'chart_row'; }).length")
+        self.assertGreater(rows, 10)
+        self.assertEqual(self.js("return document.querySelectorAll('#chart tbody tr').length"), rows)
+        pages = self.printed(8.27, 11.69)
+        self.assertTrue(pages[0].startswith("Chart for "), pages[0][:80])
+
+    def test_the_answer_comes_first(self):
+        try:
+            for width, height in ((360, 640), (412, 915)):
+                with self.subTest(width=width):
+                    self.phone(width, height)
+                    self.load(EXAMPLE)
+                    self.assertTrue(self.in_view("key"), "the first screen does not show the answer")
+                    self.assertEqual(self.js("return document.getElementById('key-question').textContent"), "What to turn to")
+                    self.assertEqual(self.js("return document.getElementById('figure').textContent"), "Turn to 0.5000 in")
+                    self.assertIn("48 crests", self.js("return document.getElementById('figure-more').textContent"))
+                    self.assertGreaterEqual(self.js(
+                        "return parseFloat(getComputedStyle(document.getElementById('figure')).fontSize) /"
+                        "parseFloat(getComputedStyle(document.body).fontSize)"), 2)
+                    # Editing any field leaves the figure in view above it.
+                    hidden_by_key = self.js("""
+                        var key = document.getElementById('key'), bad = [];
+                        document.querySelectorAll('#ask input, #ask select').forEach(function (f) {
+                            if (!f.getClientRects().length || f.type === 'radio') return;
+                            f.focus();
+                            var k = key.getBoundingClientRect(), r = f.getBoundingClientRect();
+                            if (k.top < 0 || k.bottom > innerHeight || r.top < k.bottom - 1 || r.bottom > innerHeight) bad.push(f.id);
+                        });
+                        return bad;""")
+                    self.assertEqual(hidden_by_key, [])
+            # A wide screen: answer and form side by side.
+            self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+            self.load(EXAMPLE)
+            key, form = self.js("return ['key', 'ask'].map(function (id) { var r = document.getElementById(id).getBoundingClientRect();"
+                                "return [r.left, r.right, r.top]; })")
+            self.assertTrue(key[1] <= form[0] or form[1] <= key[0], "answer and form are not side by side")
+            self.assertLess(max(key[2], form[2]), 200)
+        finally:
+            self.desktop()
+
+    def test_typing_never_stalls(self):
+        # At 4x CPU slowdown: each key's handlers, timed from the capture on
+        # the window to the end of its bubbling; the answer on screen, laid
+        # out, timed from the key's event.
+        self.load(fragment(["--dp", "96", "1.11"]))
+        WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return knurl.inWorker()"))
+        self.js("""
+            window.keyed = [];
+            window.addEventListener('input', function (e) { window.began = performance.now(); }, true);
+            window.addEventListener('input', function (e) {
+                window.keyed.push({ handler: performance.now() - window.began, at: e.timeStamp }); });""")
+
+        def type_keys(id_, keys):
+            field = self.d.find_element(By.ID, id_)
+            field.click()
+            self.keys(Keys.END)
+            got = []
+            for k in keys:
+                self.keys(k)
+                self.settle()
+                time.sleep(0.05)
+                got.append(self.js("var k = window.keyed[window.keyed.length - 1], l = knurl.last;"
+                                   "return [k.handler, l.drawn - k.at, (l.textDrawn || l.drawn) - k.at, l.pictured - k.at];"))
+            return got
+
+        self.throttle(4)
+        try:
+            # One key first, not counted: the first answer of a fresh page
+            # also compiles the page's code for the path it takes.
+            short = type_keys("blank", ["2", Keys.BACKSPACE] * 5 + ["2"])[1:]
+            self.load(fragment(["--dp", "160", "--range", "1:63"]))
+            WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return knurl.inWorker()"))
+            self.js("window.keyed = []")
+            long_ = [k for i, k in enumerate(type_keys("max", [Keys.BACKSPACE, "3"] * 7)) if i % 2][1:]
+        finally:
+            self.throttle(1)
+        self.assertEqual(self.shown()["out"], native(["--dp", "160", "--range", "1:63"])[0])
+        said = self.js("return document.getElementById('said').textContent")
+        self.assertIn("9,921 diameters", said)
+        self.assertLess(len(said), 200, "the live region reads out the rows")
+        self.assertIsNone(self.js("return document.getElementById('answer').closest('[aria-live]')"))
+        handler = max(k[0] for k in short + long_)
+        FIGURES.extend([
+            f"keystroke at 4x CPU slowdown, longest handler: {handler:.1f} ms (short and long answers)",
+            f"keystroke at 4x, short answer on screen: median {statistics.median(k[1] for k in short):.0f} ms, "
+            f"most {max(k[1] for k in short):.0f} ms; its picture {statistics.median(k[3] for k in short):.0f} ms",
+            f"keystroke at 4x, --dp 160 --range 1:63 rows on screen: median {statistics.median(k[2] for k in long_):.0f} ms, "
+            f"most {max(k[2] for k in long_):.0f} ms; its summary {statistics.median(k[1] for k in long_):.0f} ms"])
+        # Every key's handler within a frame; the longest answer on screen
+        # within 150 ms after every key; a short one within two frames, the
+        # median of its keys, so that one stray pause of a shared machine
+        # does not decide it (the most is in the figures).
+        self.assertLessEqual(handler, 16)
+        self.assertLessEqual(statistics.median(k[1] for k in short), 33)
+        self.assertLessEqual(max(k[2] for k in long_), 150)
 
     def test_phone(self):
         try:
@@ -400,7 +928,8 @@ class Page(unittest.TestCase):
                                 "return (c[0] + c[1] + c[2]) / 3;")
                 self.assertLess(shade, 64) if dark else self.assertGreater(shade, 192)
                 questions = [EXAMPLE_WORDS, ["--help"], ["--dp", "160", "--range", "1:63"],
-                             ["--tpi", "25", "y" * 200], ["--identify", "--spacing", "10.1mm", "--over", "8"]]
+                             ["--tpi", "25", "y" * 200], ["--identify", "--spacing", "10.1mm", "--over", "8"],
+                             ["--tpi", "25", "z" * 10000], ["--tpi", "25", "--helix", "30", "--chart", "1/4:1"]]
                 for words in questions:
                     with self.subTest(dark=dark, words=" ".join(w[:12] for w in words)):
                         self.ask(words)
@@ -408,7 +937,7 @@ class Page(unittest.TestCase):
                                              "the page scrolls sideways")
                         small = self.js("""
                             var small = [];
-                            document.querySelectorAll('input, select, .seg label, label.check').forEach(function (e) {
+                            document.querySelectorAll('input, select, button, .seg label, label.check').forEach(function (e) {
                                 if (e.type === 'checkbox' || !e.getClientRects().length) return;
                                 var r = e.getBoundingClientRect();
                                 if (r.width < 44 || r.height < 44) small.push((e.id || e.textContent) + ' ' + r.width + 'x' + r.height);
@@ -416,34 +945,39 @@ class Page(unittest.TestCase):
                             return small;""")
                         self.assertEqual(small, [], "touch targets under 44 px")
                         self.assertEqual(self.js("""
-                            return Array.from(document.querySelectorAll('input:not([type])')).filter(function (e) {
+                            return Array.from(document.querySelectorAll('#ask input:not([type])')).filter(function (e) {
                                 return e.getAttribute('inputmode') !== 'decimal'; }).map(function (e) { return e.id; });"""),
                             [], "number fields without a decimal keyboard")
                         self.assertGreaterEqual(self.js(
                             "return parseFloat(getComputedStyle(document.getElementById('answer')).fontSize)"), 18)
                         self.assertEqual(self.violations(), [])
-            # The README's screenshot: the whole page at phone width.
+            # The README's screenshots: the whole page at phone width, and
+            # the first screen of a larger phone in dark mode.
             self.phone()
             self.load("--dp%2096%201.11")
             height = self.js("return document.documentElement.scrollHeight")
             self.phone(height=height)
             self.d.save_screenshot(OPTS.shot)
+            self.phone(412, 915, dark=True)
+            self.load("--tpi%2025%20--helix%2030%20--tol%200.002in%200.75")
+            self.d.save_screenshot(OPTS.shot_dark)
         finally:
             self.desktop()
 
     def test_accessibility(self):
         states = [EXAMPLE, "--pitch%200.8cm%201", "--identify%20--crests%2051%200.75",
-                  "--mm%20--pitch%201.2mm%20--swivel%2030%20--range%2024:26", "--which%200.75"]
+                  "--mm%20--pitch%201.2mm%20--swivel%2030%20--range%2024:26", "--which%200.75",
+                  "--tpi%2025%20--tol%20101%25%200.75", "--dp%20160%20--range%201:63"]
         for frag in states:
             with self.subTest(frag):
                 self.load(frag)
                 self.assertEqual(self.violations(), [])
-        # Every control has a label; the answer is read out as it changes.
+        # Every control has a label; the key figure is read out as it
+        # changes, the answer's rows are not.
         self.assertEqual(self.js("""
             return Array.from(document.querySelectorAll('input, select')).filter(function (e) {
                 return !e.labels.length && !e.getAttribute('aria-label'); }).map(function (e) { return e.id; });"""), [])
-        self.assertEqual(self.js("return document.getElementById('answer').closest('[aria-live]').getAttribute('aria-live')"),
-                         "polite")
+        self.assertEqual(self.js("return document.getElementById('said').getAttribute('aria-live')"), "polite")
 
     def test_one_file_under_300_kb(self):
         size = os.path.getsize(OPTS.page)
@@ -453,6 +987,15 @@ class Page(unittest.TestCase):
         # Nothing it would load from elsewhere: every address it names is data:.
         names = re.findall(r"""(?:src|href)\s*=\s*["']([^"']*)""", html) + re.findall(r"url\(\s*['\"]?([^'\")]*)", html)
         self.assertEqual([n for n in names if not n.startswith(("data:", "#"))], [])
+        # The app's page names its own files alone, each of them in the folder.
+        with open(os.path.join(OPTS.app, "index.html"), encoding="utf-8") as f:
+            names = re.findall(r"""(?:src|href)\s*=\s*["']([^"']*)""", f.read())
+        own = [n for n in names if not n.startswith(("data:", "#"))]
+        self.assertEqual(sorted(own), ["icon.svg", "manifest.webmanifest"])
+        with open(os.path.join(OPTS.app, "manifest.webmanifest"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        for n in [i["src"] for i in manifest["icons"]] + ["sw.js"]:
+            self.assertTrue(os.path.exists(os.path.join(OPTS.app, n)), n)
 
     def test_figures(self):
         # Load to first answer, from disk, over a few loads.
@@ -481,16 +1024,13 @@ class Page(unittest.TestCase):
                 cli.append((time.perf_counter() - t) / times * 1000)
             rows.append((" ".join(words), statistics.median(shown), statistics.median(called), statistics.median(cli)))
         size = os.path.getsize(OPTS.page)
-        lines = [f"page size: {size:,} bytes",
+        app = sum(os.path.getsize(os.path.join(OPTS.app, n)) for n in os.listdir(OPTS.app))
+        lines = [f"page size: {size:,} bytes; the app folder {app:,} bytes",
                  f"load to first answer: {statistics.median(loads):.0f} ms (median of {len(loads)} loads from disk)"]
         for question, shown, called, cli in rows:
             lines.append(f"per answer, knurl {question}: native {cli:.2f} ms; page shown {shown:.2f} ms, "
                          f"ratio {shown / cli:.2f}; planner call {called:.2f} ms, ratio {called / cli:.2f}")
-        text = "\n".join(lines) + "\n"
-        sys.stderr.write(text)
-        if OPTS.figures:
-            with open(OPTS.figures, "w", encoding="utf-8") as f:
-                f.write(text)
+        FIGURES[:0] = lines
         self.assertLess(statistics.median(loads), 5000)
 
 
@@ -504,10 +1044,12 @@ if __name__ == "__main__":
     parser.add_argument("--page", required=True)
     parser.add_argument("--native", required=True)
     parser.add_argument("--axe", required=True)
+    parser.add_argument("--app", required=True)
     parser.add_argument("--shot", required=True)
+    parser.add_argument("--shot-dark", required=True)
     parser.add_argument("--figures")
     OPTS, rest = parser.parse_known_args()
-    for path, what in ((OPTS.page, "the page"), (OPTS.native, "the native knurl"),
+    for path, what in ((OPTS.page, "the page"), (OPTS.app, "the app's folder"), (OPTS.native, "the native knurl"),
                        (OPTS.axe, "axe-core (npm install --prefix build/web/axe axe-core)")):
         if not os.path.exists(path):
             sys.exit(f"{what} is missing: {path}")
