@@ -34,22 +34,12 @@ void chart(const args& a, unit bare, const char* lo, const char* hi, answer* out
     // 1. The wheel, both ends in one unit and in order, the step, the tolerance.
     pitch pt;
     double dlo, dhi, step;
-    unit ulo, uhi;
     wheel w;
     tolerance t;
     refusal* r = &out->no;
     const unit ru = out->ru;
-    if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, "--chart", lo, bare, ru, &dlo, &ulo) ||
-        !len(r, "--chart", hi, bare, ru, &dhi, &uhi))
+    if (!pitchof(r, a, bare, ru, &pt, &w) || !endsof(r, "--chart", a.chart, lo, hi, bare, ru, &dlo, &dhi))
         return;
-    if (ulo != uhi) {
-        fail(r, err::mixed, "--chart", a.chart);
-        return;
-    }
-    if (dlo > dhi) {
-        fail(r, err::minmax, "--chart", a.chart);
-        return;
-    }
     // 1/64 in, or 0.5 mm on a metric line.
     if (a.step ? !len(r, "--step", a.step, bare, ru, &step) : (step = ru == unit::mm ? 0.5 : 1.0 / 64, false))
         return;

@@ -325,6 +325,11 @@ bool count(refusal* r, const char* what, const char* text, std::int64_t hi, std:
 // below 90, in *c. False after filling *r.
 bool angle(refusal* r, const char* what, const char* text, double* c);
 
+// A range's or a chart's two ends lo and hi (both as given for option what)
+// in *dlo and *dhi, unit ru: one unit, in order. False after filling *r.
+bool endsof(refusal* r, const char* what, const char* both, const char* lo, const char* hi, unit bare, unit ru,
+            double* dlo, double* dhi);
+
 // x * y / n / c in the calculation's arithmetic: the one shape of every pitch
 // rule, on numbers already held to their limits.
 double rule(double x, double y, double n, double c);

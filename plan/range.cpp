@@ -12,20 +12,10 @@ void range(const args& a, unit bare, const char* lo, const char* hi, answer* out
     // 1. The wheel and both ends, in one unit, in order.
     pitch pt;
     double dlo, dhi;
-    unit ulo, uhi;
     wheel w;
     refusal* r = &out->no;
-    if (!pitchof(r, a, bare, out->ru, &pt, &w) || !len(r, "--range", lo, bare, out->ru, &dlo, &ulo) ||
-        !len(r, "--range", hi, bare, out->ru, &dhi, &uhi))
+    if (!pitchof(r, a, bare, out->ru, &pt, &w) || !endsof(r, "--range", a.range, lo, hi, bare, out->ru, &dlo, &dhi))
         return;
-    if (ulo != uhi) {
-        fail(r, err::mixed, "--range", a.range);
-        return;
-    }
-    if (dlo > dhi) {
-        fail(r, err::minmax, "--range", a.range);
-        return;
-    }
 
     const double p = pt.p;
 
@@ -53,6 +43,19 @@ void range(const args& a, unit bare, const char* lo, const char* hi, answer* out
         l.d = diamof(k, p), l.n = k;
     }
     notes(a, bare, pt, out);
+}
+
+bool endsof(refusal* r, const char* what, const char* both, const char* lo, const char* hi, unit bare, unit ru,
+            double* dlo, double* dhi)
+{
+    unit ulo, uhi;
+    if (!len(r, what, lo, bare, ru, dlo, &ulo) || !len(r, what, hi, bare, ru, dhi, &uhi))
+        return false;
+    if (ulo != uhi)
+        return fail(r, err::mixed, what, both);
+    if (*dlo > *dhi)
+        return fail(r, err::minmax, what, both);
+    return true;
 }
 
 } // namespace planner
