@@ -329,6 +329,10 @@ void showjson(const answer& a)
         const line& l = a.lines[i];
         std::fputs(i ? ",\n{\"key\":" : "\n{\"key\":", stdout);
         str(keys[static_cast<int>(l.k)]);
+        if (const char* label = labels[static_cast<int>(l.k)]; *label) {
+            name("label");
+            str(label);
+        }
         fields(a, l);
         textof(a, l, t, sizeof t);
         name("text");

@@ -228,6 +228,18 @@ inline constexpr const char* keys[] = {
 };
 static_assert(sizeof keys / sizeof keys[0] == static_cast<std::size_t>(key::left_out) + 1, "a name for every key");
 
+// The words each kind of line begins with, as the text shows them and the
+// JSON gives them ("label"), so that a reader of either names a line alike;
+// empty for a line that begins with its figures.
+inline constexpr const char* labels[] = {
+    "Turn to", "Tooth spacing", "Crests on the blank", "Next smaller", "Next larger", "Or swivel for", "Tracks",
+    "Blank tolerance", "Before growth", "Blank below", "Finished below", "Blank above", "Finished above",
+    "Within finished tolerance", "No tracking diameter", "", "Wheels that track on", "", "Nearest", "Teeth per inch",
+    "Diametral pitch", "Metric pitch", "Nearest", "Next", "Then", "Tooth depth", "Finished tolerance", "Note", "",
+    "Blank", "Finished", "Left out",
+};
+static_assert(sizeof labels / sizeof labels[0] == sizeof keys / sizeof keys[0], "a label for every key");
+
 // A verdict: whether a blank tracks, and which candidates finish within tolerance.
 enum class verdict : std::uint8_t { exactly, yes, no, both, below, above, neither, one, as_it_is, turn_to, male, female };
 inline constexpr const char* verdicts[] = {"exactly", "yes", "no", "both", "below", "above", "neither", "the_blank",

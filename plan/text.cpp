@@ -24,6 +24,13 @@ void put(out* o, const char* text)
     o->s[o->n] = '\0';
 }
 
+// "Label = ": the line's own words, and the sign that its figures follow.
+void lead(out* o, key k)
+{
+    put(o, labels[static_cast<int>(k)]);
+    put(o, " = ");
+}
+
 // A number's text with commas between the groups of three integer digits,
 // after its sign: "-45070.3414" as "-45,070.3414".
 void grouped(out* o, const char* num)
@@ -118,9 +125,9 @@ void crests(out* o, std::int64_t k)
 }
 
 // "label = 0.9959 in, 138 crests, -0.0041 in"; "label = none (fewer than 1 crest)" below 1.
-void track(out* o, const char* label, const line& l, unit ru)
+void track(out* o, const line& l, unit ru)
 {
-    put(o, label);
+    put(o, labels[static_cast<int>(l.k)]);
     if (l.n < 1) {
         put(o, " = none (fewer than 1 crest)");
         return;
@@ -191,7 +198,7 @@ void noteof(out* o, const line& l, unit ru)
         {"few_crests", "", " crests are fewer than a knurl rolls cleanly", false},
         {"past_standard", "ANSI B94.6 covers work up to 1 in; this is ", "", true},
     };
-    put(o, "Note = ");
+    lead(o, key::note);
     if (std::strcmp(l.from, "close_wheels") == 0) {
         put(o, l.w->name);
         put(o, " and ");
@@ -229,10 +236,10 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
     switch (l.k) {
     case key::turn_to:
         if (a.ask != question::growth || l.n < 1) {
-            track(&o, "Turn to", l, ru);
+            track(&o, l, ru);
             break;
         }
-        put(&o, "Turn to = ");
+        lead(&o, l.k);
         lengthof(&o, l.d, ru, false);
         put(&o, ", ");
         crests(&o, l.n);
@@ -242,19 +249,19 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
             put(&o, ": misses its tolerance");
         break;
     case key::spacing:
-        put(&o, "Tooth spacing = ");
+        lead(&o, l.k);
         lengthof(&o, l.d, ru, false);
         if (l.round)
             put(&o, ", round the work");
         break;
     case key::crests:
-        put(&o, "Crests on the blank = ");
+        lead(&o, l.k);
         fixed(&o, l.q, 2, false);
         break;
-    case key::next_smaller: track(&o, "Next smaller", l, ru); break;
-    case key::next_larger: track(&o, "Next larger", l, ru); break;
-    case key::blank_below: track(&o, "Blank below", l, ru); break;
-    case key::blank_above: track(&o, "Blank above", l, ru); break;
+    case key::next_smaller: track(&o, l, ru); break;
+    case key::next_larger: track(&o, l, ru); break;
+    case key::blank_below: track(&o, l, ru); break;
+    case key::blank_above: track(&o, l, ru); break;
     case key::finished_below:
     case key::finished_above:
         put(&o, l.k == key::finished_below ? "Finished below = " : "Finished above = ");
@@ -264,7 +271,8 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         break;
     case key::swivel:
         // Instead of turning: the angle that makes the blank as it is hold the count.
-        put(&o, "Or swivel for ");
+        put(&o, labels[static_cast<int>(l.k)]);
+        put(&o, " ");
         crests(&o, l.n);
         put(&o, " = ");
         fixed(&o, l.value, 2, false);
@@ -272,11 +280,13 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         break;
     case key::tracks:
         if (l.v == verdict::exactly) {
-            put(&o, "Tracks = yes, exactly: ");
+            lead(&o, l.k);
+            put(&o, "yes, exactly: ");
             crests(&o, l.n);
             break;
         }
-        put(&o, l.v == verdict::yes ? "Tracks = yes: " : "Tracks = no: ");
+        lead(&o, l.k);
+        put(&o, l.v == verdict::yes ? "yes: " : "no: ");
         if (l.v == verdict::no && !l.frac) {
             fixed(&o, l.off, apart(l.off, l.value, ru == unit::mm ? 3 : 4), false);
             put(&o, ru == unit::mm ? " mm" : " in");
@@ -289,7 +299,8 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         put(&o, " of a tooth spacing");
         break;
     case key::tolerance:
-        put(&o, "Blank tolerance = +/-");
+        lead(&o, l.k);
+        put(&o, "+/-");
         lengthof(&o, l.d, ru, false);
         if (l.frac) {
             // The fewest decimals that read back within 1e-9.
@@ -301,18 +312,19 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         put(&o, l.from);
         break;
     case key::before_growth:
-        put(&o, "Before growth = ");
+        lead(&o, l.k);
         lengthof(&o, l.d, ru, false);
         put(&o, ", ");
         fixed(&o, l.q, 2, false);
         put(&o, " crests");
         break;
     case key::within:
-        put(&o, "Within finished tolerance = ");
+        lead(&o, l.k);
         put(&o, l.round && l.v == verdict::neither ? "not the blank" : withins[static_cast<int>(l.v)]);
         break;
     case key::no_diameter:
-        put(&o, "No tracking diameter from ");
+        put(&o, labels[static_cast<int>(l.k)]);
+        put(&o, " from ");
         lengthof(&o, l.d, ru, false);
         put(&o, " to ");
         lengthof(&o, l.finished, ru, false);
@@ -323,7 +335,8 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         crests(&o, l.n);
         break;
     case key::wheels: {
-        put(&o, "Wheels that track on ");
+        put(&o, labels[static_cast<int>(l.k)]);
+        put(&o, " ");
         lengthof(&o, l.d, ru, false);
         char s2[48]; // 48: " = none of ", two counts and " of "
         if (l.n)
@@ -336,7 +349,7 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
     case key::wheel:
     case key::nearest_wheel:
         if (l.k == key::nearest_wheel)
-            put(&o, "Nearest = ");
+            lead(&o, l.k);
         wheelname(&o, *l.w);
         put(&o, l.k == key::wheel ? " = " : ": ");
         crests(&o, l.n);
@@ -345,24 +358,24 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         put(&o, " of a tooth spacing off");
         break;
     case key::tpi:
-        put(&o, "Teeth per inch = ");
+        lead(&o, l.k);
         fixed(&o, l.value, 3, false);
         put(&o, ", normal to the teeth");
         break;
     case key::dp:
-        put(&o, "Diametral pitch = ");
+        lead(&o, l.k);
         fixed(&o, l.value, 3, false);
         put(&o, ", round the work");
         break;
     case key::metric:
-        put(&o, "Metric pitch = ");
+        lead(&o, l.k);
         fixed(&o, l.value, 4, false);
         put(&o, " mm, normal to the teeth");
         break;
     case key::nearest:
     case key::next:
     case key::then:
-        put(&o, l.k == key::nearest ? "Nearest = " : l.k == key::next ? "Next = " : "Then = ");
+        lead(&o, l.k);
         put(&o, l.w->name);
         put(&o, ", ");
         // A difference that shows as zero is zero, never "-0.00%".
@@ -370,7 +383,8 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         put(&o, "%");
         break;
     case key::depth:
-        put(&o, "Tooth depth = about ");
+        lead(&o, l.k);
+        put(&o, "about ");
         lengthof(&o, l.d, ru, false);
         put(&o, ", ");
         fixed(&o, l.value, 0, false);
@@ -380,10 +394,12 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         break;
     case key::finished_tolerance:
         if (!l.from) {
-            put(&o, "Finished tolerance = none set: give one with --finish");
+            lead(&o, l.k);
+            put(&o, "none set: give one with --finish");
             break;
         }
-        put(&o, "Finished tolerance = +");
+        lead(&o, l.k);
+        put(&o, "+");
         fixed(&o, l.d, ru == unit::mm ? 3 : 4, false);
         put(&o, "/-");
         lengthof(&o, l.diff, ru, false);
@@ -409,15 +425,15 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
             crests(&o, l.n);
         }
         break;
-    case key::blank_only: track(&o, "Blank", l, ru); break;
+    case key::blank_only: track(&o, l, ru); break;
     case key::finished_only:
-        put(&o, "Finished = ");
+        lead(&o, l.k);
         lengthof(&o, l.finished, ru, false);
         put(&o, ", ");
         lengthof(&o, l.diff, ru, true);
         break;
     case key::left_out:
-        put(&o, "Left out = ");
+        lead(&o, l.k);
         wheelname(&o, *l.w);
         put(&o, ": --tol is half its tooth spacing or more");
         break;

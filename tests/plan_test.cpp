@@ -104,6 +104,10 @@ void checkjson(const std::vector<std::string>& args, const std::string& text, co
     std::string joined;
     for (const auto& l : j["lines"]) {
         EXPECT_TRUE(l["key"].is_string()) << name;
+        // A label is the words its line's text begins with.
+        if (l.contains("label")) {
+            EXPECT_EQ(l["text"].get<std::string>().rfind(l["label"].get<std::string>(), 0), 0u) << name << ": " << l.dump();
+        }
         joined += l["text"].get<std::string>() + "\n";
     }
     EXPECT_EQ(joined, text) << name;

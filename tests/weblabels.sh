@@ -1,24 +1,33 @@
 #!/bin/sh
 # The page reads the planner's answers as JSON only: no file of web/ holds the
-# labels of its text lines ("Turn to = ") or the words of its refusals, so no
+# labels of its lines ("Turn to = ", and in its scripts "Turn to" itself,
+# which the JSON gives each line) or the words of its refusals, so no
 # rewording of either can break the page without a test noticing.
 # Usage: weblabels.sh SOURCE-DIR
 set -u
 src=$1
-# The labels: each "Label = " the text renderer writes, with or without its blank.
-labels=$( (grep -o '"[A-Z][a-z ]* = ' "$src/plan/text.cpp" | sed 's/^"//; s/ $//'
-          sed -n 's/.*track(&o, "\([^"]*\)".*/\1 =/p' "$src/plan/text.cpp") | sort -u)
-# The refusals' words: every reason of the table, and the lines the answers begin with.
-reasons=$(sed -n 's/^ *{"[a-z_]*", [^,]*, "\([^"]\{12,\}\)"},$/\1/p' "$src/plan/errors.cpp" | sed 's/[#~@].*//' | sort -u)
-[ -n "$labels" ] && [ -n "$reasons" ] || { echo "weblabels: found no labels or reasons to look for"; exit 1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# The labels: the table the text and the JSON both take them from.
+sed -n '/^inline constexpr const char\* labels\[\] = {$/,/^};$/p' "$src/plan/planx.h" \
+    | grep -o '"[^"]*"' | tr -d '"' | sed '/^$/d' | sort -u > "$tmp/labels"
+# The refusals' words: every reason of the table, up to its first mark.
+sed -n 's/^ *{"[a-z_]*", [^,]*, "\([^"]\{12,\}\)"},$/\1/p' "$src/plan/errors.cpp" | sed 's/[#~@&].*//' | sort -u > "$tmp/reasons"
+[ -s "$tmp/labels" ] && [ -s "$tmp/reasons" ] || { echo "weblabels: found no labels or reasons to look for"; exit 1; }
 failed=0
-printf '%s\n%s\n' "$labels" "$reasons" > "${TMPDIR:-/tmp}/weblabels.$$"
-trap 'rm -f "${TMPDIR:-/tmp}/weblabels.$$"' EXIT
-while IFS= read -r text; do
-    if grep -rnF -- "$text" "$src/web"; then
-        echo "weblabels: web/ holds the planner's own words: $text"
+found() { # text files...: says where text stands, and fails the run
+    if grep -nF -- "$@"; then
+        echo "weblabels: web/ holds the planner's own words: $1"
         failed=1
     fi
-done < "${TMPDIR:-/tmp}/weblabels.$$"
-[ $failed -eq 0 ] && echo "weblabels: $(printf '%s\n%s\n' "$labels" "$reasons" | wc -l) texts, none in web/"
+}
+while IFS= read -r label; do
+    found "$label =" "$src"/web/*
+    # In the scripts a label of two words or more is the planner's, however it is followed.
+    case $label in *" "*) found "\"$label" "$src"/web/*.js ;; esac
+done < "$tmp/labels"
+while IFS= read -r reason; do
+    found "$reason" "$src"/web/*
+done < "$tmp/reasons"
+[ $failed -eq 0 ] && echo "weblabels: $(cat "$tmp/labels" "$tmp/reasons" | wc -l) texts, none in web/"
 exit $failed

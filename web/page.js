@@ -79,7 +79,7 @@
       var more = [plural(turn.crests, "crest")];
       if (turn.finished) more.push("finished " + size(turn.finished));
       if (tracks) more.push(tracks.verdict === "no" ? "the blank as given does not track" : "the blank tracks as it is");
-      return { lead: "Turn to ", big: size(turn.diameter), more: more.join(" \u00b7 ") };
+      return { lead: turn.label + " ", big: size(turn.diameter), more: more.join(" \u00b7 ") };
     }
     if (j.question === "range") {
       var rows = r.rows || knurl.rows(j);
@@ -105,7 +105,7 @@
     if (j.question === "identify") {
       var n = lineOf(j, "nearest"), nx = lineOf(j, "next");
       if (!n) return { big: "Measured", more: "" };
-      return { lead: "Nearest: ", big: n.wheel.name,
+      return { lead: n.label + ": ", big: n.wheel.name,
                more: (n.percent >= 0 ? "+" : "") + n.percent.toFixed(2) + "%" + (nx ? " \u00b7 next " + nx.wheel.name : "") };
     }
     return { big: "Answered", more: "" };

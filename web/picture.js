@@ -35,11 +35,12 @@ knurl.picture = (function () {
     return {
       q: q,
       qText: q.toFixed(2),
-      grown: !!before,
+      // The planner's own words for the blank before growth, from its line.
+      before: before ? before.label : null,
       exactly: verdict === "exactly",
       tracks: verdict === "exactly" || verdict === "yes",
       near: near,
-      to: turn && turn.crests ? { d: size(turn.diameter), n: turn.crests,
+      to: turn && turn.crests ? { label: turn.label, d: size(turn.diameter), n: turn.crests,
                                   finished: turn.finished ? size(turn.finished) : null } : null
     };
   }
@@ -105,8 +106,8 @@ knurl.picture = (function () {
     figure.hidden = !f || !(f.q >= 1);
     if (figure.hidden) return;
     var whole = Math.floor(f.q), k;
-    var as = f.grown ? "Before growth" : "As given";
-    var said = [], blank = f.grown ? "Before growth the blank" : "The blank as given";
+    var as = f.before || "As given";
+    var said = [], blank = f.before ? f.before + " the blank" : "The blank as given";
     var two = f.to && !f.tracks && f.to.n >= 1;
     if (f.tracks) {
       k = panel(svg, 0, as + ": " + f.qText, "tracks as it is", f.q, f.exactly ? whole : f.near, f.exactly ? whole - 1 : whole);
@@ -119,7 +120,7 @@ knurl.picture = (function () {
                 Math.abs(f.q - f.near).toFixed(2) + " of a spacing " + (short ? "short of it" : "past it") + ".");
     }
     if (two) {
-      k = Math.max(k, panel(svg, 170, "Turn to " + f.to.d, crests(f.to.n), f.to.n, f.to.n, f.to.n - 1));
+      k = Math.max(k, panel(svg, 170, f.to.label + " " + f.to.d, crests(f.to.n), f.to.n, f.to.n, f.to.n - 1));
       said.push("Turned to " + f.to.d + " it holds " + crests(f.to.n) + ": the crest after the last lands on the first, and the pattern closes" +
                 (f.to.finished ? "; the knurl raises it to " + f.to.finished + " finished." : "."));
     }
