@@ -18,10 +18,12 @@ void track(answer* out, key k, std::int64_t n, double p, double d)
 
 } // namespace
 
+double halfof(double p) { return rule(p, 1, 2 * calc::PI, 1); }
+
 bool halfcap(refusal* r, const char* text, const tolerance& t, double p, unit ru)
 {
     // Half a spacing off is the worst a blank can be: a tolerance of that passes every blank.
-    double half = rule(p, 1, 2 * calc::PI, 1);
+    double half = halfof(p);
     if (t.frac || t.v < half)
         return true;
     fail(r, err::halftol, "--tol", text);
@@ -115,7 +117,7 @@ void blank(const args& a, unit bare, answer* out)
     // 5. Where the standard stops, and what looks like a slip of the unit.
     pastnote(out, t.ansi, d);
     notes(a, bare, pt, out);
-    fewnote(a, a.diameter, bare, f.q, out);
+    fewnote(a.diameter, bare, f.q, out);
 }
 
 } // namespace planner

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <initializer_list>
 
 #include "plan/planx.h"
 
@@ -66,13 +65,11 @@ void growth(const args& a, unit bare, answer* out)
     if (!fitof(r, "--growth", a.growth, b, p, &f))
         return;
     bool one = f.whole || within(t, f);
-    cand cs[2] = {};
-    int n = 0;
-    for (std::int64_t k : {one ? f.near : f.k, one ? std::int64_t{0} : f.k + 1}) {
-        if (k == 0 && one)
-            break;
-        cand& c = cs[n++];
-        c.k = k;
+    cand cs[2] = {{one ? f.near : f.k, 0, 0, false}, {f.k + 1, 0, 0, false}};
+    const int n = one ? 1 : 2;
+    for (int i = 0; i < n; ++i) {
+        cand& c = cs[i];
+        const std::int64_t k = c.k;
         c.b = k >= 1 ? diamof(k, p) : 0;
         c.f = c.b + g;
         c.ok = k >= 1 && fin.from && atmost(-fin.minus, c.f - d, d) && atmost(c.f - d, fin.plus, d);
@@ -116,7 +113,7 @@ void growth(const args& a, unit bare, answer* out)
     // 5. Where the standard stops, and what looks like a slip of the unit.
     pastnote(out, t.ansi || fin.ansi, d);
     notes(a, bare, pt, out);
-    fewnote(a, a.diameter, bare, f.q, out);
+    fewnote(a.diameter, bare, f.q, out);
 }
 
 } // namespace planner

@@ -73,9 +73,9 @@ void identify(const args& a, unit bare, answer* out)
         if (j < shown)
             best[j] = i;
     }
-    static constexpr key labels[shown] = {key::nearest, key::next, key::then};
+    static constexpr key ranks[shown] = {key::nearest, key::next, key::then};
     for (int j = 0; j < n; ++j) {
-        line& l = add(out, labels[j]);
+        line& l = add(out, ranks[j]);
         l.w = &catalogue[best[j]], l.value = pct[best[j]];
     }
 

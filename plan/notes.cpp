@@ -10,7 +10,7 @@ constexpr double finest = 0.2, coarsest = 2.5, smallest = 0.1, largest = 4, fewe
 
 // A note of code, with what text would have meant in the other unit when
 // it is plausible there: ok says whether it is.
-void note(answer* out, const char* code, const char* text, unit bare, bool (*ok)(double v, unit u))
+line& note(answer* out, const char* code, const char* text, unit bare, bool (*ok)(double v, unit u))
 {
     line& l = add(out, key::note);
     l.from = code;
@@ -18,11 +18,12 @@ void note(answer* out, const char* code, const char* text, unit bare, bool (*ok)
     // likely slip either way, and the canonical vector writes every unit.
     length n;
     if (!text || rdlen(text, &n) != err::none || n.frac || (n.u == unit::none && bare == unit::none))
-        return;
+        return l;
     unit read = n.u != unit::none ? n.u : bare;
     unit other = read == unit::inch ? unit::mm : unit::inch;
     if (ok(n.v, other))
         l.text = text, l.tn = n.n, l.tu = other == unit::mm ? "mm" : "in";
+    return l;
 }
 
 bool pitchok(double v, unit u)
@@ -47,23 +48,17 @@ void notes(const args& a, unit bare, const pitch& p, answer* out)
         rdlen(a.wheel, &l);
         unit u = l.u != unit::none ? l.u : bare == unit::none ? unit::inch : bare;
         double in = convert(l.v, u, unit::inch);
-        if (in < smallest || in > largest) {
-            note(out, in < smallest ? "small_wheel" : "large_wheel", a.wheel, bare, wheelok);
-            line& l2 = out->lines[out->nlines - 1];
-            l2.d = convert(l.v, u, out->ru);
-        }
+        if (in < smallest || in > largest)
+            note(out, in < smallest ? "small_wheel" : "large_wheel", a.wheel, bare, wheelok).d = convert(l.v, u, out->ru);
         return;
     }
     double mm = convert(p.pn, out->ru, unit::mm);
-    if (mm < finest || mm > coarsest) {
-        note(out, mm < finest ? "fine_pitch" : "coarse_pitch", a.pitch, bare, pitchok);
-        out->lines[out->nlines - 1].d = p.pn;
-    }
+    if (mm < finest || mm > coarsest)
+        note(out, mm < finest ? "fine_pitch" : "coarse_pitch", a.pitch, bare, pitchok).d = p.pn;
 }
 
-void fewnote(const args& a, const char* text, unit bare, double q, answer* out)
+void fewnote(const char* text, unit bare, double q, answer* out)
 {
-    (void)a;
     if (q >= fewest)
         return;
     // In the other unit the blank is 25.4 times larger or smaller, and so are its crests.

@@ -14,6 +14,17 @@ line& add(answer* a, key k)
     return l;
 }
 
+bool head(const char* text, const char* at, char* buf, std::size_t cap)
+{
+    auto n = static_cast<std::size_t>(at - text);
+    if (n >= cap)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        buf[i] = text[i];
+    buf[n] = '\0';
+    return true;
+}
+
 namespace {
 
 // The unit a length's text was read in, for the canonical vector.
@@ -28,7 +39,7 @@ const char* unitof(const char* text, unit bare, std::size_t* n)
 
 } // namespace
 
-void canonical(const args& a, unit bare, answer* out)
+void canonical(const args& a, unit bare, const char* lo, answer* out)
 {
     out->nargs = 0;
     auto put = [&](std::size_t opt) -> canon& {
@@ -46,25 +57,17 @@ void canonical(const args& a, unit bare, answer* out)
             if (o.k == kind::length || o.k == kind::tol || (o.k == kind::finish && !slash))
                 c.u[0] = unitof(text, bare, &c.n[0]);
             else if (slash) {
-                // "+A/-B": each side as read, with its unit.
-                char plus[256]; // 256: as finof holds it
-                auto k = static_cast<std::size_t>(slash - text - 1);
-                for (std::size_t j = 0; j < k && j + 1 < sizeof plus; ++j)
-                    plus[j] = text[1 + j];
-                plus[k < sizeof plus ? k : sizeof plus - 1] = '\0';
+                // "+A/-B": each side as read, with its unit; finof has held A to 256 bytes.
+                char plus[256];
+                head(text + 1, slash, plus, sizeof plus);
                 c.pre = "+", c.sep = "/-";
                 c.s[0] = text + 1, c.s[1] = slash + 2;
                 c.u[0] = unitof(plus, bare, &c.n[0]);
                 c.u[1] = unitof(slash + 2, bare, &c.n[1]);
             } else if (o.k == kind::range) {
+                // The two ends as read: each number, and the unit it took.
                 const char* colon = std::strchr(text, ':');
                 c.s[1] = colon + 1;
-                // The two ends as read: each number, and the unit it took.
-                char lo[256]; // 256: as plan() holds MIN; longer was refused
-                std::size_t k = static_cast<std::size_t>(colon - text);
-                for (std::size_t j = 0; j < k; ++j)
-                    lo[j] = text[j];
-                lo[k] = '\0';
                 c.u[0] = unitof(lo, bare, &c.n[0]);
                 c.u[1] = unitof(colon + 1, bare, &c.n[1]);
             }
@@ -115,29 +118,26 @@ int plan(int argc, char** argv)
     if (!modeof(a, &out.ask, &out.no))
         return refused();
 
-    // 2. A range's or a chart's two ends.
-    char lo[256], hi[256]; // 256: far beyond any number a person types; longer is refused
+    // 2. A range's or a chart's two ends: MIN as a text of its own, MAX
+    //    where it stands; each under 256 characters, far beyond any number a
+    //    person types.
+    char lo[256];
+    const char* hi = nullptr;
     bool ranged = out.ask == question::range || out.ask == question::chart;
     if (ranged) {
         const char* both = out.ask == question::range ? a.range : a.chart;
         const char* colon = std::strchr(both, ':');
-        std::size_t n = colon ? static_cast<std::size_t>(colon - both) : 0;
-        std::size_t k = colon ? std::strlen(colon + 1) : 0;
-        if (!colon || std::strchr(colon + 1, ':') || n >= sizeof lo || k >= sizeof hi) {
+        if (!colon || std::strchr(colon + 1, ':') || !head(both, colon, lo, sizeof lo) || std::strlen(colon + 1) >= sizeof lo) {
             fail(&out.no, err::notrange, out.ask == question::range ? "--range" : "--chart", both);
             return refused();
         }
-        for (std::size_t i = 0; i <= k; ++i)
-            hi[i] = colon[1 + i];
-        for (std::size_t i = 0; i < n; ++i)
-            lo[i] = both[i];
-        lo[n] = '\0';
+        hi = colon + 1;
     }
 
     // 3. The units: bare numbers take the line's, and the results that of
     //    the blank (or MIN) as written, else the line's.
     unit bare;
-    units(a, ranged ? lo : nullptr, ranged ? hi : nullptr,
+    units(a, ranged ? lo : nullptr, hi,
           ranged ? lo : out.ask == question::which ? a.which : a.diameter, &bare, &out.ru);
 
     // 4. The answer, then it shown.
@@ -151,7 +151,7 @@ int plan(int argc, char** argv)
     }
     if (out.no.code != err::none)
         return refused();
-    canonical(a, bare, &out);
+    canonical(a, bare, lo, &out);
     a.json ? showjson(out) : showtext(out);
     return 0;
 }

@@ -37,7 +37,7 @@ struct args {
 
 // The questions, in the order an option's uses are listed.
 enum class question : std::uint8_t { blank, growth, range, which, identify, chart };
-inline constexpr const char* questions[] = {"blank", "growth", "range", "which", "identify", "chart"};
+inline constexpr char questions[][9] = {"blank", "growth", "range", "which", "identify", "chart"};
 static_assert(sizeof questions / sizeof questions[0] == static_cast<std::size_t>(question::chart) + 1, "a name for every question");
 
 // What an option's text is, for the canonical vector and the page's form.
@@ -220,7 +220,7 @@ enum class key : std::uint8_t {
     finished_only,  // finished, diff
     left_out,       // w: a wheel --which did not try, for --tol is half its spacing or more
 };
-inline constexpr const char* keys[] = {
+inline constexpr char keys[][20] = {
     "turn_to", "spacing", "crests", "next_smaller", "next_larger", "swivel", "tracks", "tolerance",
     "before_growth", "blank_below", "finished_below", "blank_above", "finished_above", "within", "no_diameter",
     "diameter", "wheels", "wheel", "nearest_wheel", "tpi", "dp", "metric", "nearest", "next", "then",
@@ -230,8 +230,9 @@ static_assert(sizeof keys / sizeof keys[0] == static_cast<std::size_t>(key::left
 
 // The words each kind of line begins with, as the text shows them and the
 // JSON gives them ("label"), so that a reader of either names a line alike;
-// empty for a line that begins with its figures.
-inline constexpr const char* labels[] = {
+// empty for a line that begins with its figures. These tables are arrays of
+// characters, not of pointers, so that the loader has nothing to relocate.
+inline constexpr char labels[][28] = {
     "Turn to", "Tooth spacing", "Crests on the blank", "Next smaller", "Next larger", "Or swivel for", "Tracks",
     "Blank tolerance", "Before growth", "Blank below", "Finished below", "Blank above", "Finished above",
     "Within finished tolerance", "No tracking diameter", "", "Wheels that track on", "", "Nearest", "Teeth per inch",
@@ -242,7 +243,7 @@ static_assert(sizeof labels / sizeof labels[0] == sizeof keys / sizeof keys[0], 
 
 // A verdict: whether a blank tracks, and which candidates finish within tolerance.
 enum class verdict : std::uint8_t { exactly, yes, no, both, below, above, neither, one, as_it_is, turn_to, male, female };
-inline constexpr const char* verdicts[] = {"exactly", "yes", "no", "both", "below", "above", "neither", "the_blank",
+inline constexpr char verdicts[][10] = {"exactly", "yes", "no", "both", "below", "above", "neither", "the_blank",
                                            "as_it_is", "turn_to", "male", "female"};
 static_assert(sizeof verdicts / sizeof verdicts[0] == static_cast<std::size_t>(verdict::female) + 1, "a name for every verdict");
 
@@ -368,6 +369,10 @@ bool within(const tolerance& t, const fit& f);
 // over a blank of size d: a limit holds whatever binary rounding did to it.
 bool atmost(double a, double b, double d);
 
+// The characters of text before at, into buf (cap bytes) with its zero;
+// false when they do not fit. How "MIN:MAX" and "+A/-B" give their first part.
+bool head(const char* text, const char* at, char* buf, std::size_t cap);
+
 // Where "/-" stands in a finished tolerance's text "+A/-B"; null for none.
 constexpr const char* minus(const char* text)
 {
@@ -405,8 +410,9 @@ double tollen(const tolerance& t, double p);
 bool swivelof(std::int64_t k, double d, double p0, double* deg);
 
 // The canonical vector of a as read: each option given, in the order of
-// options, each length with its unit, then DIAMETER.
-void canonical(const args& a, unit bare, answer* out);
+// options, each length with its unit, then DIAMETER; lo is the first end of
+// a range or a chart, as plan() holds it.
+void canonical(const args& a, unit bare, const char* lo, answer* out);
 
 // ---------------------------------------------------------------------------
 // The answers: each fills *out, or its refusal, and prints nothing.
@@ -417,8 +423,11 @@ void which(const args& a, unit bare, answer* out);
 void identify(const args& a, unit bare, answer* out);
 void chart(const args& a, unit bare, const char* lo, const char* hi, answer* out);
 
+// Half a spacing of pitch p, on the diameter: the worst a blank can be.
+double halfof(double p);
+
 // True when t is less than half a spacing of pitch p; else false after
-// filling *r with that half on the diameter, in unit ru.
+// filling *r, for the option's text, with that half in unit ru.
 bool halfcap(refusal* r, const char* text, const tolerance& t, double p, unit ru);
 
 // The blank tolerance's line for pitch p.
@@ -435,7 +444,7 @@ void pastnote(answer* out, bool ansi, double d);
 void notes(const args& a, unit bare, const pitch& p, answer* out);
 
 // The note for a blank of fewer than 10 crests (q), naming what was likely meant.
-void fewnote(const args& a, const char* text, unit bare, double q, answer* out);
+void fewnote(const char* text, unit bare, double q, answer* out);
 
 // The approximate depth of the teeth for the wheel: the makers' rule.
 void depth(const args& a, const pitch& p, answer* out);

@@ -258,10 +258,11 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         lead(&o, l.k);
         fixed(&o, l.q, 2, false);
         break;
-    case key::next_smaller: track(&o, l, ru); break;
-    case key::next_larger: track(&o, l, ru); break;
-    case key::blank_below: track(&o, l, ru); break;
-    case key::blank_above: track(&o, l, ru); break;
+    case key::next_smaller:
+    case key::next_larger:
+    case key::blank_below:
+    case key::blank_above:
+    case key::blank_only: track(&o, l, ru); break;
     case key::finished_below:
     case key::finished_above:
         put(&o, l.k == key::finished_below ? "Finished below = " : "Finished above = ");
@@ -358,20 +359,15 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
         put(&o, " of a tooth spacing off");
         break;
     case key::tpi:
-        lead(&o, l.k);
-        fixed(&o, l.value, 3, false);
-        put(&o, ", normal to the teeth");
-        break;
     case key::dp:
+    case key::metric: {
+        // The pitch in each system, and what it is measured along.
+        bool metric = l.k == key::metric;
         lead(&o, l.k);
-        fixed(&o, l.value, 3, false);
-        put(&o, ", round the work");
+        fixed(&o, l.value, metric ? 4 : 3, false);
+        put(&o, metric ? " mm, normal to the teeth" : l.k == key::dp ? ", round the work" : ", normal to the teeth");
         break;
-    case key::metric:
-        lead(&o, l.k);
-        fixed(&o, l.value, 4, false);
-        put(&o, " mm, normal to the teeth");
-        break;
+    }
     case key::nearest:
     case key::next:
     case key::then:
@@ -425,7 +421,6 @@ void textof(const answer& a, const line& l, char* s, std::size_t cap)
             crests(&o, l.n);
         }
         break;
-    case key::blank_only: track(&o, l, ru); break;
     case key::finished_only:
         lead(&o, l.k);
         lengthof(&o, l.finished, ru, false);

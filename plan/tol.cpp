@@ -96,12 +96,8 @@ bool finof(refusal* r, const char* text, unit bare, unit ru, way w, double x, fi
         return true;
     }
     char plus[256]; // 256: as a range's end; longer is refused
-    auto n = static_cast<std::size_t>(slash - text - 1);
-    if (n >= sizeof plus)
+    if (!head(text + 1, slash, plus, sizeof plus))
         return fail(r, err::badfinish, "--finish", text);
-    for (std::size_t i = 0; i < n; ++i)
-        plus[i] = text[1 + i];
-    plus[n] = '\0';
     // One side may be nothing at all: +0/-0.002 is a common drawing's figure.
     double a = 0, b = 0;
     length z;

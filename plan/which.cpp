@@ -43,13 +43,14 @@ void which(const args& a, unit bare, answer* out)
         double p = 0;
         for (std::size_t i = 0; i < ncatalogue; ++i)
             p = pitchof(catalogue[i], out->ru) > p ? pitchof(catalogue[i], out->ru) : p;
-        halfcap(r, a.tol, {false, most * mmperin, nullptr, false}, p, out->ru);
+        fail(r, err::halftol, "--tol", a.tol);
+        r->len = halfof(p), r->u = out->ru;
         return;
     }
 
     // 2. The wheels that track, or the one that comes nearest; then those left out.
-    line& head = add(out, key::wheels);
-    head.d = d, head.n = static_cast<std::int64_t>(n), head.of = static_cast<std::int64_t>(tried);
+    line& top = add(out, key::wheels);
+    top.d = d, top.n = static_cast<std::int64_t>(n), top.of = static_cast<std::int64_t>(tried);
     for (std::size_t j = 0; j < tried; ++j) {
         std::size_t i = order[j];
         if (n && !tracks[i])

@@ -9,7 +9,7 @@ src=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # The labels: the table the text and the JSON both take them from.
-sed -n '/^inline constexpr const char\* labels\[\] = {$/,/^};$/p' "$src/plan/planx.h" \
+sed -n '/^inline constexpr char labels\[\]\[[0-9]*\] = {$/,/^};$/p' "$src/plan/planx.h" \
     | grep -o '"[^"]*"' | tr -d '"' | sed '/^$/d' | sort -u > "$tmp/labels"
 # The refusals' words: every reason of the table, up to its first mark.
 sed -n 's/^ *{"[a-z_]*", [^,]*, "\([^"]\{12,\}\)"},$/\1/p' "$src/plan/errors.cpp" | sed 's/[#~@&].*//' | sort -u > "$tmp/reasons"
