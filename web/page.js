@@ -252,11 +252,12 @@
     r.arrived = performance.now();
     r.json = m.json;
     r.rows = m.rows;
+    show(r, r.textDrawn !== undefined);
     // The URL follows the form once answered: the canonical vector, or the
-    // form's own words for a refusal, which has none.
+    // form's own words for a refusal, which has none. After the drawing,
+    // since the browser takes a few milliseconds to rewrite the history.
     var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
     if (location.hash !== frag) history.replaceState(null, "", frag);
-    show(r, r.textDrawn !== undefined);
   }
   function post(words) {
     pending = { id: ++asked, words: words, asked: performance.now() };
