@@ -905,12 +905,14 @@ class Page(unittest.TestCase):
                 self.throttle(1)
             return short, long_
 
+        # Every key's handler within a frame; the longest answer on screen
+        # within 150 ms after every key; a short one within two frames, the
+        # median of its keys.
+        frame, short_most, long_most = 16, 33, 150
+
         def holds(short, long_):
-            # Every key's handler within a frame; the longest answer on screen
-            # within 150 ms after every key; a short one within two frames,
-            # the median of its keys.
-            return (max(k[0] for k in short + long_) <= 16 and statistics.median(k[1] for k in short) <= 33
-                    and max(k[2] for k in long_) <= 150)
+            return (max(k[0] for k in short + long_) <= frame and statistics.median(k[1] for k in short) <= short_most
+                    and max(k[2] for k in long_) <= long_most)
 
         # Each key's cost is the least of its rounds. Work the page does on
         # a key comes back on every round; a pause of a shared machine (CI
@@ -936,9 +938,9 @@ class Page(unittest.TestCase):
             f"most {max(k[1] for k in short):.0f} ms; its picture {statistics.median(k[3] for k in short):.0f} ms",
             f"keystroke at 4x, --dp 160 --range 1:63 rows on screen: median {statistics.median(k[2] for k in long_):.0f} ms, "
             f"most {max(k[2] for k in long_):.0f} ms; its summary {statistics.median(k[1] for k in long_):.0f} ms"])
-        self.assertLessEqual(handler, 16)
-        self.assertLessEqual(statistics.median(k[1] for k in short), 33)
-        self.assertLessEqual(max(k[2] for k in long_), 150)
+        self.assertLessEqual(handler, frame)
+        self.assertLessEqual(statistics.median(k[1] for k in short), short_most)
+        self.assertLessEqual(max(k[2] for k in long_), long_most)
 
     def test_phone(self):
         try:
