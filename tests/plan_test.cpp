@@ -311,6 +311,7 @@ TEST(plan, worked)
     static const asked rows[] = {
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
+         "From stock = 1 = 1.0000 in, 0.0041 in off\n"
          "Tooth spacing = 0.0227 in, round the work\n"
          "Crests on the blank = 138.56\n"
          "Next smaller = 0.9959 in, 138 crests, -0.0041 in\n"
@@ -322,6 +323,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
         {"an ANSI 160 DP diagonal wheel rolls its straight pitch round the work", {"--dp", "160", "--helix", "30", "1"},
          "Turn to = 1.0000 in +/-0.0005 in, 160 crests: 1.0000 in as it is is inside\n"
+         "From stock = 1 = 1.0000 in, nothing off\n"
          "Tooth spacing = 0.0196 in\n"
          "Crests on the blank = 160.00\n"
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\n"
@@ -331,6 +333,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
         {"96 DP on a 1/2 in blank tracks exactly", {"--dp", "96", "1/2"},
          "Turn to = 0.5000 in +/-0.0010 in, 48 crests: 0.5000 in as it is is inside\n"
+         "From stock = 1/2 = 0.5000 in, nothing off\n"
          "Tooth spacing = 0.0327 in\n"
          "Crests on the blank = 48.00\n"
          "Next smaller = 0.4896 in, 47 crests, -0.0104 in\n"
@@ -340,6 +343,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"0.8 mm pitch on 10 mm", {"--pitch", "0.8mm", "10mm"},
          "Turn to = 9.931 mm +/-0.025 mm, 39 crests, -0.069 mm\n"
+         "From stock = 10.000 mm, 0.069 mm off\n"
          "Tooth spacing = 0.800 mm\n"
          "Crests on the blank = 39.27\n"
          "Next smaller = 9.931 mm, 39 crests, -0.069 mm\n"
@@ -349,6 +353,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
         {"the dialogue's defaults", {"--wheel", "0.625", "--teeth", "40", "0.87"},
          "Turn to = 0.8594 in +/-0.0016 in, 55 crests, -0.0106 in\n"
+         "From stock = 55/64 = 0.8594 in, nothing off\n"
          "Tooth spacing = 0.0491 in\n"
          "Crests on the blank = 55.68\n"
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
@@ -358,6 +363,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"25 TPI diamond wheel within a given tolerance: the blank as it is", {"--tpi", "25", "--helix", "30", "--tol", "0.002in", "0.75"},
          "Turn to = 0.7498 in +/-0.0020 in, 51 crests: 0.7500 in as it is is inside\n"
+         "From stock = 3/4 = 0.7500 in, 0.0002 in off\n"
          "Tooth spacing = 0.0462 in, round the work\n"
          "Crests on the blank = 51.01\n"
          "Next smaller = 0.7498 in, 51 crests, -0.0002 in\n"
@@ -418,6 +424,7 @@ TEST(plan, answers)
     static const asked rows[] = {
         {"WHEEL TEETH DIAMETER, standard input never read", {"0.25", "11", "0.25"},
          "Turn to = 0.2500 in +/-0.0023 in, 11 crests: 0.2500 in as it is is inside\n"
+         "From stock = 1/4 = 0.2500 in, nothing off\n"
          "Tooth spacing = 0.0714 in\n"
          "Crests on the blank = 11.00\n"
          "Next smaller = 0.2273 in, 10 crests, -0.0227 in\n"
@@ -427,6 +434,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
         {"--mm chooses the results' unit", {"--mm", "--tpi", "25", "--tol", "0.05mm", "1in"},
          "Turn to = 25.225 mm +/-0.050 mm, 78 crests, -0.175 mm\n"
+         "From stock = 25.500 mm, 0.275 mm off\n"
          "Tooth spacing = 1.016 mm\n"
          "Crests on the blank = 78.54\n"
          "Next smaller = 25.225 mm, 78 crests, -0.175 mm\n"
@@ -436,6 +444,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.050 mm, given\n"},
         {"a metric pitch on an inch fraction, a percentage tolerance", {"--pitch", "1.2mm", "--tol", "6%", "1-1/4"},
          "Turn to = 1.2482 in +/-0.0009 in, 83 crests, -0.0018 in\n"
+         "From stock = 1-1/4 = 1.2500 in, 0.0018 in off\n"
          "Tooth spacing = 0.0472 in\n"
          "Crests on the blank = 83.12\n"
          "Next smaller = 1.2482 in, 83 crests, -0.0018 in\n"
@@ -445,6 +454,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
         {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "49.9%", "1.02"},
          "Turn to = 1.0186 in +/-0.0079 in, 64 crests: 1.0200 in as it is is inside\n"
+         "From stock = 1-1/32 = 1.0312 in, 0.0127 in off\n"
          "Tooth spacing = 0.0500 in\n"
          "Crests on the blank = 64.09\n"
          "Next smaller = 1.0186 in, 64 crests, -0.0014 in\n"
@@ -464,6 +474,7 @@ TEST(plan, answers)
          "Note = 0.63 crests are fewer than a knurl rolls cleanly\n"},
         {"half-way between two diameters, the nearest is the larger", {"--pitch", "1.2566370614359201in", "1"},
          "Turn to = 0.8000 in +/-0.0400 in, 2 crests, -0.2000 in\n"
+         "From stock = 13/16 = 0.8125 in, 0.0125 in off\n"
          "Tooth spacing = 1.2566 in\n"
          "Crests on the blank = 2.50\n"
          "Next smaller = 0.8000 in, 2 crests, -0.2000 in\n"
@@ -475,6 +486,7 @@ TEST(plan, answers)
          "Note = 2.50 crests are fewer than a knurl rolls cleanly\n"},
         {"a wheel's helix changes nothing", {"--wheel", "0.625", "--teeth", "40", "--helix", "30", "0.87"},
          "Turn to = 0.8594 in +/-0.0016 in, 55 crests, -0.0106 in\n"
+         "From stock = 55/64 = 0.8594 in, nothing off\n"
          "Tooth spacing = 0.0491 in\n"
          "Crests on the blank = 55.68\n"
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
@@ -484,6 +496,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"--allow adds to the wheel", {"--wheel", "0.625", "--teeth", "40", "--allow", "0.007", "0.87"},
          "Turn to = 0.8690 in +/-0.0016 in, 55 crests: 0.8700 in as it is is inside\n"
+         "From stock = 7/8 = 0.8750 in, 0.0060 in off\n"
          "Tooth spacing = 0.0496 in\n"
          "Crests on the blank = 55.06\n"
          "Next smaller = 0.8690 in, 55 crests, -0.0010 in\n"
@@ -493,6 +506,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"a swivelled metric wheel and its angles", {"--wheel", "16mm", "--teeth", "40", "--swivel", "15", "20mm"},
          "Turn to = 19.877 mm +/-0.041 mm, 48 crests, -0.123 mm\n"
+         "From stock = 20.000 mm, 0.123 mm off\n"
          "Tooth spacing = 1.301 mm, round the work\n"
          "Crests on the blank = 48.30\n"
          "Next smaller = 19.877 mm, 48 crests, -0.123 mm\n"
@@ -515,6 +529,7 @@ TEST(plan, answers)
          "Note = 0.55 crests are fewer than a knurl rolls cleanly\n"},
         {"a bare blank takes the pitch's unit", {"--pitch", "1mm", "19"},
          "Turn to = 18.780 mm +/-0.032 mm, 59 crests, -0.220 mm\n"
+         "From stock = 19.000 mm, 0.220 mm off\n"
          "Tooth spacing = 1.000 mm\n"
          "Crests on the blank = 59.69\n"
          "Next smaller = 18.780 mm, 59 crests, -0.220 mm\n"
@@ -524,6 +539,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
         {"a bare tolerance takes the line's unit", {"--pitch", "1mm", "--tol", "0.02", "20.15mm"},
          "Turn to = 20.054 mm +/-0.020 mm, 63 crests, -0.096 mm\n"
+         "From stock = 20.500 mm, 0.446 mm off\n"
          "Tooth spacing = 1.000 mm\n"
          "Crests on the blank = 63.30\n"
          "Next smaller = 20.054 mm, 63 crests, -0.096 mm\n"
@@ -533,6 +549,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.020 mm, given\n"},
         {"--in converts a metric blank", {"--in", "--dp", "96", "19MM"},
          "Turn to = 0.7396 in +/-0.0010 in, 71 crests, -0.0084 in\n"
+         "From stock = 3/4 = 0.7500 in, 0.0104 in off\n"
          "Tooth spacing = 0.0327 in\n"
          "Crests on the blank = 71.81\n"
          "Next smaller = 0.7396 in, 71 crests, -0.0084 in\n"
@@ -542,6 +559,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"inches spelt out", {"--tpi", "20", "0.75 inches"},
          "Turn to = 0.7480 in +/-0.0016 in, 47 crests, -0.0020 in\n"
+         "From stock = 3/4 = 0.7500 in, 0.0020 in off\n"
          "Tooth spacing = 0.0500 in\n"
          "Crests on the blank = 47.12\n"
          "Next smaller = 0.7480 in, 47 crests, -0.0020 in\n"
@@ -551,6 +569,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"one tooth", {"--teeth", "1", "--wheel", "1", "1"},
          "Turn to = 1.0000 in +/-0.1000 in, 1 crest: 1.0000 in as it is is inside\n"
+         "From stock = 1 = 1.0000 in, nothing off\n"
          "Tooth spacing = 3.1416 in\n"
          "Crests on the blank = 1.00\n"
          "Next smaller = none (fewer than 1 crest)\n"
@@ -562,6 +581,7 @@ TEST(plan, answers)
          "Note = 1.00 crests are fewer than a knurl rolls cleanly\n"},
         {"a length of exactly 1,000,000", {"--pitch", "1000000in", "1000000"},
          "Turn to = 954,929.6586 in +/-31,830.9886 in, 3 crests, -45,070.3414 in\n"
+         "From stock = 954929-43/64 = 954,929.6719 in, 0.0133 in off\n"
          "Tooth spacing = 1,000,000.0000 in\n"
          "Crests on the blank = 3.14\n"
          "Next smaller = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
@@ -1119,7 +1139,8 @@ TEST(plan, decides)
         {"on the limit, above: the centre below it, never the band's edge", {"--dp", "96", "0.501"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests: 0.5010 in as it is is inside\n"},
         {"just past the band: the next smaller centre, and how far", {"--dp", "96", "0.5011"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests, -0.0011 in\n"},
         {"a chart marks the band's edges as it is, and names its centre", {"--dp", "96", "--chart", "0.499:0.501", "--step", "0.001"}, "0.",
-         "0.4990 in: as it is, 48 crests, centre 0.5000 in\n0.5010 in: as it is, 48 crests, centre 0.5000 in\n"},
+         "0.4990 in: as it is, centre 0.5000 in +/-0.0010 in, 48 crests, nothing off\n"
+         "0.5010 in: as it is, centre 0.5000 in +/-0.0010 in, 48 crests, nothing off\n"},
         {"on a metric limit", {"--dp", "64", "--tol", "0.05mm", "273mm"}, "Tracks", "Tracks = yes: 0.050 mm from 688 crests, 0.13 of a tooth spacing\n"},
         {"a no that shows as its tolerance shows it is over", {"--dp", "96", "--tol", "0.001", "0.49899996"}, "Tracks",
          "Tracks = no: 0.00100004 in from 48 crests, 0.10 of a tooth spacing\n"},
@@ -1171,7 +1192,7 @@ TEST(plan, decides)
         {"and for a DP wheel's, with the count it swivels to", {"--dp", "160", "--swivel", "0.5", "0.0875"}, "Or",
          "Or swivel for 13 crests = 21.79 deg, on the blank as it is\nOr swivel for 14 crests = 0.00 deg, on the blank as it is\n"},
         {"a swivel of 0 is the straight wheel, to the standard's tolerance", {"--dp", "160", "--swivel", "0", "1"}, "",
-         "Turn to = 1.0000 in +/-0.0005 in, 160 crests: 1.0000 in as it is is inside\nTooth spacing = 0.0196 in\nCrests on the blank = 160.00\n"
+         "Turn to = 1.0000 in +/-0.0005 in, 160 crests: 1.0000 in as it is is inside\nFrom stock = 1 = 1.0000 in, nothing off\nTooth spacing = 0.0196 in\nCrests on the blank = 160.00\n"
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\nNext larger = 1.0063 in, 161 crests, +0.0063 in\n"
          "Or swivel for 159 crests = 6.41 deg, on the blank as it is\nTracks = yes, exactly: 160 crests\n"
          "Tooth depth = about 0.0069 in, 35% of the circular pitch\nBlank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
@@ -1242,21 +1263,23 @@ TEST(plan, decides)
         {"a bare fraction of growth on a metric pitch", {"--pitch", "1mm", "--growth", "1/64", "20"}, "Before",
          "Before growth = 19.603 mm, 61.59 crests\n"},
         {"a bare fraction of a step on a metric pitch", {"--pitch", "1mm", "--chart", "10mm:11mm", "--step", "1/64"}, "10.319",
-         "10.319 mm: turn to 10.186 mm, 32 crests\n"},
+         "10.319 mm: turn to 10.186 mm +/-0.032 mm, 32 crests, 0.133 mm off\n"},
         {"the chart: as it is, or the diameter to turn to", {"--dp", "96", "--chart", "1/4:17/64"}, "1",
-         "1/4 = 0.2500 in: as it is, 24 crests\n17/64 = 0.2656 in: turn to 0.2604 in, 25 crests\n"},
+         "1/4 = 0.2500 in: as it is +/-0.0010 in, 24 crests, nothing off\n"
+         "17/64 = 0.2656 in: turn to 0.2604 in +/-0.0010 in, 25 crests, 0.0052 in off\n"},
         {"a chart with no multiple of its step says so", {"--dp", "96", "--chart", "1.001:1.002"}, "No m",
          "No multiple of 0.0156 in from 1.0010 in to 1.0020 in\n"},
-        {"a chart of one crest", {"--dp", "96", "--chart", "1/64:1/64"}, "1/", "1/64 = 0.0156 in: turn to 0.0104 in, 1 crest\n"},
+        {"a chart of one crest", {"--dp", "96", "--chart", "1/64:1/64"}, "1/", "1/64 = 0.0156 in: turn to 0.0104 in +/-0.0010 in, 1 crest, 0.0052 in off\n"},
         {"a chart in 128ths", {"--dp", "96", "--chart", "1/128:3/128", "--step", "1/128"}, "",
          "Tooth spacing = 0.0327 in\nBlank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
-         "1/128 = 0.0078 in: turn to none (fewer than 1 crest)\n1/64 = 0.0156 in: turn to 0.0104 in, 1 crest\n"
-         "3/128 = 0.0234 in: turn to 0.0208 in, 2 crests\n"},
-        {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm, 31 crests\n10.500 mm: as it is, 33 crests, centre 10.504 mm\n"
-                                                                             "11.000 mm: turn to 10.823 mm, 34 crests\n"},
-        {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is, 96 crests\n"
-                                                                                         "1-1/8 = 1.1250 in: as it is, 108 crests\n"
-                                                                                         "1-1/4 = 1.2500 in: as it is, 120 crests\n"},
+         "1/128 = 0.0078 in: turn to none (fewer than 1 crest)\n1/64 = 0.0156 in: turn to 0.0104 in +/-0.0010 in, 1 crest, 0.0052 in off\n"
+         "3/128 = 0.0234 in: turn to 0.0208 in +/-0.0010 in, 2 crests, 0.0026 in off\n"},
+        {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm +/-0.032 mm, 31 crests, 0.132 mm off\n"
+                                                                             "10.500 mm: as it is, centre 10.504 mm +/-0.032 mm, 33 crests, nothing off\n"
+                                                                             "11.000 mm: turn to 10.823 mm +/-0.032 mm, 34 crests, 0.177 mm off\n"},
+        {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is +/-0.0010 in, 96 crests, nothing off\n"
+                                                                                         "1-1/8 = 1.1250 in: as it is +/-0.0010 in, 108 crests, nothing off\n"
+                                                                                         "1-1/4 = 1.2500 in: as it is +/-0.0010 in, 120 crests, nothing off\n"},
     };
     for (const auto& r : rows) {
         run got = knurl(r.args);
