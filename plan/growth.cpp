@@ -75,7 +75,7 @@ bool grow(refusal* r, const word& w, double d, double g, double p, const toleran
 
 // Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in
 // Warning = parts may finish up to 0.0007 in outside, past the +0.0030 in limit   (when none lies within)
-// Warning = a 0.7500 in width of knurling is more than the 0.5000 in blank   (with --width, when it is;
+// Warning = knurling 0.7500 in wide, more than the 0.5000 in blank   (with --width, when it is;
 // Advice = the width of the knurling should not exceed the diameter of the blank      and the advice)
 // Tooth spacing = 0.0327 in
 // Before growth = 0.5000 in, 48.00 crests

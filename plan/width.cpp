@@ -8,7 +8,7 @@ bool widthof(refusal* r, const args& a, unit bare, unit ru, double* w)
     return !a.width.text || len(r, a.width, bare, ru, w);
 }
 
-// Warning = a 0.7500 in width of knurling is more than the 0.5000 in blank
+// Warning = knurling 0.7500 in wide, more than the 0.5000 in blank
 // Advice = the width of the knurling should not exceed the diameter of the blank
 void widthline(answer* out, double w, double d)
 {

@@ -383,6 +383,59 @@ TEST(plan, worked)
          "Tooth depth = about 0.0086 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"
          "Finished tolerance = +0.0030/-0.0080 in, ANSI B94.6 Class I for 128 DP\n"},
+        // 96 DP is 3 crests a 32nd: each 32nd finishes 0.003 in over on its own count, within +0.004 with
+        // its +/-0.001 band; each odd 64th lies 1.5 crests up and turns to the count 0.0052 in below.
+        {"a finished-size chart of 96 DP, growth 0.003 in", {"--dp", "96", "--growth", "0.003", "--chart", "1/4:1/2"},
+         "Tooth spacing = 0.0327 in\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"
+         "1/4 = 0.2500 in: turn to 0.2500 in +/-0.0010 in, 24 crests, nothing off\n"
+         "  finishes at 0.2530 in, within the finished tolerance\n"
+         "17/64 = 0.2656 in: turn to 0.2604 in +/-0.0010 in, 25 crests, 0.0052 in off\n"
+         "  finishes at 0.2634 in, within the finished tolerance\n"
+         "9/32 = 0.2812 in: turn to 0.2812 in +/-0.0010 in, 27 crests, nothing off\n"
+         "  finishes at 0.2843 in, within the finished tolerance\n"
+         "19/64 = 0.2969 in: turn to 0.2917 in +/-0.0010 in, 28 crests, 0.0052 in off\n"
+         "  finishes at 0.2947 in, within the finished tolerance\n"
+         "5/16 = 0.3125 in: turn to 0.3125 in +/-0.0010 in, 30 crests, nothing off\n"
+         "  finishes at 0.3155 in, within the finished tolerance\n"
+         "21/64 = 0.3281 in: turn to 0.3229 in +/-0.0010 in, 31 crests, 0.0052 in off\n"
+         "  finishes at 0.3259 in, within the finished tolerance\n"
+         "11/32 = 0.3438 in: turn to 0.3438 in +/-0.0010 in, 33 crests, nothing off\n"
+         "  finishes at 0.3468 in, within the finished tolerance\n"
+         "23/64 = 0.3594 in: turn to 0.3542 in +/-0.0010 in, 34 crests, 0.0052 in off\n"
+         "  finishes at 0.3572 in, within the finished tolerance\n"
+         "3/8 = 0.3750 in: turn to 0.3750 in +/-0.0010 in, 36 crests, nothing off\n"
+         "  finishes at 0.3780 in, within the finished tolerance\n"
+         "25/64 = 0.3906 in: turn to 0.3854 in +/-0.0010 in, 37 crests, 0.0052 in off\n"
+         "  finishes at 0.3884 in, within the finished tolerance\n"
+         "13/32 = 0.4062 in: turn to 0.4062 in +/-0.0010 in, 39 crests, nothing off\n"
+         "  finishes at 0.4093 in, within the finished tolerance\n"
+         "27/64 = 0.4219 in: turn to 0.4167 in +/-0.0010 in, 40 crests, 0.0052 in off\n"
+         "  finishes at 0.4197 in, within the finished tolerance\n"
+         "7/16 = 0.4375 in: turn to 0.4375 in +/-0.0010 in, 42 crests, nothing off\n"
+         "  finishes at 0.4405 in, within the finished tolerance\n"
+         "29/64 = 0.4531 in: turn to 0.4479 in +/-0.0010 in, 43 crests, 0.0052 in off\n"
+         "  finishes at 0.4509 in, within the finished tolerance\n"
+         "15/32 = 0.4688 in: turn to 0.4688 in +/-0.0010 in, 45 crests, nothing off\n"
+         "  finishes at 0.4718 in, within the finished tolerance\n"
+         "31/64 = 0.4844 in: turn to 0.4792 in +/-0.0010 in, 46 crests, 0.0052 in off\n"
+         "  finishes at 0.4822 in, within the finished tolerance\n"
+         "1/2 = 0.5000 in: turn to 0.5000 in +/-0.0010 in, 48 crests, nothing off\n"
+         "  finishes at 0.5030 in, within the finished tolerance\n"},
+        // A 1/4 in blank of 96 DP takes 0.3 in of knurling wider than itself.
+        {"knurling wider than the blank", {"--dp", "96", "--width", "0.3", "1/4"},
+         "Turn to = 0.2500 in +/-0.0010 in, 24 crests: 0.2500 in as it is is inside\n"
+         "From stock = 1/4 = 0.2500 in, nothing off\n"
+         "Warning = knurling 0.3000 in wide, more than the 0.2500 in blank\n"
+         "Advice = the width of the knurling should not exceed the diameter of the blank\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Crests on the blank = 24.00\n"
+         "Next smaller = 0.2396 in, 23 crests, -0.0104 in\n"
+         "Next larger = 0.2604 in, 25 crests, +0.0104 in\n"
+         "Tracks = yes, exactly: 24 crests\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
          "Wheels that track on 0.5000 in = 19 of 52\n"
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
@@ -816,6 +869,10 @@ TEST(plan, refuses)
         {{"--dp", "96", "--growth", "0.004", "--finish", "+0mm/-0mm", "0.5"}, "--finish '+0mm/-0mm': is a band of nothing: give one side more than zero"},
         {{"--mm", "--dp", "96", "--growth", "0.1", "--finish", "+1/64/-0.1", "12.7"}, "--finish '+1/64/-0.1': is a fraction; fractions are inch lengths"},
         {{"--dp", "96", "--finish", "0.01", "0.5"}, "--finish '0.01': needs --growth"},
+        {{"--dp", "96", "--finish", "0.01", "--chart", "1:2"}, "--finish '0.01': needs --growth"},
+        {{"--dp", "96", "--width", "0.5", "--chart", "1:2"}, "--width '0.5': has no use with --chart"},
+        {{"--dp", "96", "--width", "0", "0.5"}, "--width '0': must be more than zero"},
+        {{"--dp", "96", "--width", "1/2mm", "0.5"}, "--width '1/2mm': is a fraction; fractions are inch lengths"},
         {{"--tpi", "20", "--helix", "30", "--diamond", "boy", "1"}, "--diamond 'boy': must be male or female"},
         {{"--tpi", "20", "--diamond", "male", "1"}, "--diamond 'male': needs --helix, or --swivel for straight wheels"},
         {{"--tpi", "20", "--step", "1/8", "1"}, "--step '1/8': needs --chart"},
@@ -1043,6 +1100,10 @@ TEST(plan, narrow)
         {"--mm", "--identify", "--helix", "89", "--spacing", "1e-6in"},
         {"--identify", "--crests", "10000000", "1000000"},
         {"--mm", "--which", "1000", "--tol", "49.99%"},
+        // A growth chart's rows, and a blank's stock and width, at the largest sizes.
+        {"--pitch", "1000000in", "--growth", "1", "--chart", "999999:1000000", "--step", "1"},
+        {"--mm", "--pitch", "1000000in", "--growth", "1", "--finish", "0.001", "--chart", "999999in:1000000in", "--step", "1in"},
+        {"--pitch", "1000000in", "--width", "1000000", "999999"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
@@ -1277,6 +1338,22 @@ TEST(plan, decides)
         {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm +/-0.032 mm, 31 crests, 0.132 mm off\n"
                                                                              "10.500 mm: as it is, centre 10.504 mm +/-0.032 mm, 33 crests, nothing off\n"
                                                                              "11.000 mm: turn to 10.823 mm +/-0.032 mm, 34 crests, 0.177 mm off\n"},
+        // From stock: the next 64th or half millimetre at or above Turn to, a whole one its own.
+        {"stock in half millimetres", {"--pitch", "1mm", "19.1"}, "From", "From stock = 19.500 mm, 0.401 mm off\n"},
+        {"stock of a whole 64th is the size turned to", {"--dp", "64", "--tol", "0.001", "1-1/64"}, "From", "From stock = 1-1/64 = 1.0156 in, nothing off\n"},
+        {"stock in inches for a metric pitch", {"--pitch", "0.8mm", "0.5in"}, "From", "From stock = 1/2 = 0.5000 in, 0.0088 in off\n"},
+        // The width: a warning only when it is more than the blank turned to, in growth too.
+        {"a width equal to the blank warns of nothing", {"--dp", "96", "--width", "1/2", "1/2"}, "Warning", ""},
+        {"a width more than the blank after growth", {"--dp", "96", "--growth", "0.004", "--width", "12.5mm", "0.5"}, "Warning",
+         "Warning = knurling 0.4921 in wide, more than the 0.4896 in blank\n"},
+        // A growth chart: no finished tolerance, a blank larger than its size, one outside.
+        {"a growth chart with none set takes the nearest, larger than the size", {"--tpi", "20", "--growth", "0.003", "--chart", "1/4:1/4"}, "",
+         "Tooth spacing = 0.0500 in\nBlank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"
+         "1/4 = 0.2500 in: turn to 0.2546 in +/-0.0016 in, 16 crests, -0.0046 in off\n  finishes at 0.2576 in\n"},
+        {"a growth chart's row outside its finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--chart", "1/2:1/2"}, "  ",
+         "  finishes at 0.5040 in, outside the finished tolerance\n"},
+        {"a growth chart's size the growth reaches has no blank", {"--dp", "96", "--growth", "1/32", "--chart", "1/32:1/32"}, "1/",
+         "1/32 = 0.0312 in: turn to none (fewer than 1 crest)\n"},
         {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is +/-0.0010 in, 96 crests, nothing off\n"
                                                                                          "1-1/8 = 1.1250 in: as it is +/-0.0010 in, 108 crests, nothing off\n"
                                                                                          "1-1/4 = 1.2500 in: as it is +/-0.0010 in, 120 crests, nothing off\n"},
@@ -1472,6 +1549,11 @@ TEST(plan, roles)
         {{"--which", "0.5", "--tol", "0.005in"}, "Wheels that track", "answer"},
         {{"--tpi", "20", "--range", "1:1.1"}, "1.0186 in", "answer"},
         {{"--dp", "96", "--chart", "1/4:17/64"}, "17/64", "answer"},
+        {{"--dp", "96", "--width", "1", "1/2"}, "Warning = knurling", "warning"},
+        {{"--dp", "96", "--width", "1", "1/2"}, "Advice", "warning"},
+        {{"--dp", "96", "1/2"}, "From stock", "detail"},
+        {{"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--chart", "1/2:1/2"}, "  finishes", "warning"},
+        {{"--dp", "96", "--growth", "0.003", "--chart", "1/2:1/2"}, "  finishes", "detail"},
     };
     for (const auto& r : rows) {
         std::vector<std::string> with = r.args;
