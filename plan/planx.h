@@ -113,7 +113,7 @@ inline constexpr optdef options[] = {
     {"--range", &args::range, ask::range, kind::range, "MIN:MAX", "", 0, "every tracking diameter from MIN to MAX"},
     {"--growth", &args::growth, ask::growth | ask::chart, kind::length, "G", "", 0,
      "DIAMETER is the finished size a form knurl raises the blank to by G: the blank whose band "
-     "finishes within --finish"},
+     "finishes within --finish; with --chart, each size is a finished size"},
     {"--tol", &args::tol, ask::blank | ask::growth | ask::which | ask::chart, kind::tol, "T", "10%", 0,
      "the blank's tolerance, under half a spacing: a length on the diameter, N% of a tooth spacing, or "
      "N%pitch of the pitch on the diameter; by default ANSI B94.6 Class I for the four DPs, else 10%"},
