@@ -10,8 +10,8 @@ void stockline(answer* out, double at)
     // such size at or above the blank, by the whole-number rule, so that a
     // blank of a whole 64th is its own stock whatever binary rounding left.
     const bool mm = out->ru == unit::mm;
-    const double per = mm ? 2 : 64;
-    const std::int64_t k = ceilof(rule(at, per, 1, 1));
+    const double per = mm ? 2 : 64, steps = rule(at, per, 1, 1);
+    const std::int64_t k = ceilof(steps);
     const double stock = rule(static_cast<double>(k), 1, per, 1);
     line& l = add(out, key::from_stock);
     if (mm)
@@ -23,7 +23,7 @@ void stockline(answer* out, double at)
         l.set<fid::fraction>(q);
     }
     l.set<fid::size>(stock);
-    if (k == floorof(rule(at, per, 1, 1)))
+    if (k == floorof(steps))
         l.null(fid::take_off);
     else
         l.set<fid::take_off>(stock - at);
