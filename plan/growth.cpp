@@ -38,14 +38,18 @@ bool grow(refusal* r, const word& w, double d, double g, double p, const toleran
         cand& c = cs[i];
         const std::int64_t k = c.k;
         c.b = k >= 1 ? diamof(k, p) : 0;
-        c.f = c.b + g;
+        // Each sum rounded once where it is made, as on every platform.
+        volatile double grown = c.b + g;
+        c.f = grown;
         if (k < 1 || !fin.from)
             continue;
         // The band's edges from the finished size, against each limit.
-        double hi = c.f + tl - d, lo = c.f - tl - d;
+        volatile double top = c.f + tl, bottom = c.f - tl;
+        volatile double hi = top - d, lo = bottom - d;
+        volatile double over = hi - fin.plus, under = -fin.minus - lo;
         c.ok = atmost(-fin.minus, lo, d) && atmost(hi, fin.plus, d);
-        bool up = hi - fin.plus >= -fin.minus - lo;
-        c.past = up ? hi - fin.plus : -fin.minus - lo;
+        bool up = over >= under;
+        c.past = up ? over : under;
         c.limit = up ? fin.plus : -fin.minus;
     }
 
