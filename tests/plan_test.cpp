@@ -1104,6 +1104,8 @@ TEST(plan, narrow)
         {"--pitch", "1000000in", "--growth", "1", "--chart", "999999:1000000", "--step", "1"},
         {"--mm", "--pitch", "1000000in", "--growth", "1", "--finish", "0.001", "--chart", "999999in:1000000in", "--step", "1in"},
         {"--pitch", "1000000in", "--width", "1000000", "999999"},
+        // A blank of the largest size inside its band (the fuzzer's case).
+        {"2", "15", "1000000"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
