@@ -80,6 +80,8 @@ void depth(const args& a, const pitch& p, answer* out)
 
 // Turn to = 0.8594 in +/-0.0016 in, 55 crests, -0.0106 in   (or, when the blank lies in the band,
 //                                       ": 0.5010 in as it is is inside" for the difference)
+// From stock = 55/64 = 0.8594 in, nothing off       (the next 64th in, or half mm, at or above Turn to)
+// Warning = ..., Advice = ...                        (with --width, when it is more than the blank)
 // Tooth spacing = 0.0491 in
 // Crests on the blank = 55.68
 // Next smaller = 0.8594 in, 55 crests, -0.0106 in
@@ -93,12 +95,12 @@ void blank(const args& a, unit bare, answer* out)
 {
     // 1. The wheel, the blank, the tolerance.
     pitch pt;
-    double d;
+    double d, wide;
     tolerance t;
     fit f;
     wheel w;
     refusal* r = &out->no;
-    if (!pitchof(r, a, bare, out->ru, &pt, &w) || !len(r, a.diameter, bare, out->ru, &d) ||
+    if (!pitchof(r, a, bare, out->ru, &pt, &w) || !len(r, a.diameter, bare, out->ru, &d) || !widthof(r, a, bare, out->ru, &wide) ||
         !tolof(r, a.tol, bare, out->ru, deftol(w.w, w.x, out->ru), &t) || !halfcap(r, a.tol.text, t, pt.p, out->ru) ||
         !fitof(r, a.diameter.name, a.diameter.text, d, pt.p, &f))
         return;
@@ -108,16 +110,21 @@ void blank(const args& a, unit bare, answer* out)
     // 2. The one diameter to turn to, always the centre of a band: the band
     //    the blank lies in, and says so, else the next smaller, which a cut
     //    always reaches. A blank of a whole count is that centre itself.
+    //    Under it, the stock to turn it from, and whether the knurling is wider than the blank.
     const double tl = tollen(t, p);
+    double at = d; // the blank turned to; the blank itself when there is none
     if (tracks) {
-        double at = f.whole ? d : diamof(f.near, p);
+        at = f.whole ? d : diamof(f.near, p);
         // The blank itself instead of a difference: inside the band, nothing need come off.
         add(out, key::turn_to).set<fid::diameter>(at).set<fid::tolerance>(tl).set<fid::crests>(f.near).set<fid::blank>(d);
     } else if (f.k >= 1) {
-        double at = diamof(f.k, p);
+        at = diamof(f.k, p);
         add(out, key::turn_to).set<fid::diameter>(at).set<fid::tolerance>(tl).set<fid::crests>(f.k).set<fid::difference>(at - d);
     } else
         add(out, key::turn_to).null(fid::diameter).null(fid::tolerance).null(fid::crests);
+    if (tracks || f.k >= 1)
+        stockline(out, at);
+    widthline(out, wide, at);
 
     // 3. What the blank holds, and its neighbours; with a swivel, the angles
     //    that make the blank as it is hold either count instead.

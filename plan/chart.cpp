@@ -27,25 +27,32 @@ bool fraction(double size, std::int64_t* num, std::int64_t* den)
 
 // Tooth spacing = 0.0327 in
 // Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP
-// 1/4 = 0.2500 in: as it is, 24 crests
-// 0.5010 in: as it is, 48 crests, centre 0.5000 in   (a size inside a band, off its centre)
-// 17/64 = 0.2656 in: turn to 0.2604 in, 25 crests
+// Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP   (with --growth)
+// 1/4 = 0.2500 in: as it is +/-0.0010 in, 24 crests, nothing off
+// 0.5010 in: as it is, centre 0.5000 in +/-0.0010 in, 48 crests, nothing off   (inside a band, off its centre)
+// 17/64 = 0.2656 in: turn to 0.2604 in +/-0.0010 in, 25 crests, 0.0052 in off
+//   finishes at 0.2634 in, within the finished tolerance   (with --growth: each size a finished size)
 // ...                           (every multiple of --step from MIN to MAX)
 void chart(const args& a, unit bare, answer* out)
 {
-    // 1. The wheel, both ends in one unit and in order, the step, the tolerance.
+    // 1. The wheel, both ends in one unit and in order, the step, the
+    //    tolerance; with growth, the growth and the finished tolerance.
     pitch pt;
-    double dlo, dhi, step;
+    double dlo, dhi, step, g = 0;
     wheel w;
     tolerance t;
+    finish fin{0, 0, nullptr, false};
     refusal* r = &out->no;
     const unit ru = out->ru;
+    const bool grown = a.growth.text;
     if (!pitchof(r, a, bare, ru, &pt, &w) || !endsof(r, a.chart, bare, ru, &dlo, &dhi))
         return;
     // 1/64 in, or 0.5 mm on a metric line.
     if (a.step.text ? !len(r, a.step, bare, ru, &step) : (step = ru == unit::mm ? 0.5 : 1.0 / 64, false))
         return;
     if (!tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) || !halfcap(r, a.tol.text, t, pt.p, ru))
+        return;
+    if (grown && (!len(r, a.growth, bare, ru, &g) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin)))
         return;
 
     // 2. The multiples of the step between them, a whole one when it lies
@@ -57,14 +64,17 @@ void chart(const args& a, unit bare, answer* out)
     if (!fitof(r, a.chart.name, a.chart.text, dhi, pt.p, &f))
         return;
 
-    // 3. The heading, then a row a size.
+    // 3. The heading, then a row a size: the band every row is judged by,
+    //    and what comes off the size to reach the blank.
+    const double tl = tollen(t, pt.p);
     spacingline(out, pt);
     tolline(out, t, pt.p);
+    if (grown && fin.from)
+        add(out, key::finished_tolerance).set<fid::plus>(fin.plus).set<fid::minus>(fin.minus).set<fid::source>(fin.from);
     if (from > to)
         add(out, key::no_size).set<fid::step>(step).set<fid::from>(dlo).set<fid::to>(dhi);
     for (std::int64_t k = from; k <= to; ++k) {
         double size = rule(static_cast<double>(k), step, 1, 1);
-        fitof(r, a.chart.name, a.chart.text, size, pt.p, &f); // at most the crests of MAX, counted above
         line& l = add(out, key::chart_row);
         ratio q;
         if (ru == unit::inch && fraction(size, &q.num, &q.den))
@@ -72,19 +82,52 @@ void chart(const args& a, unit bare, answer* out)
         else
             l.null(fid::fraction);
         l.set<fid::size>(size);
+        if (grown) {
+            // A finished size, answered as growth answers it; a size the
+            // growth reaches has no blank.
+            cand cs[2];
+            int n = 0, best = -1;
+            fit gf;
+            l.set<fid::verdict>(verdict::turn_to);
+            if (g < size)
+                grow(r, a.chart, size, g, pt.p, t, fin, &gf, cs, &n, &best); // under the crests of MAX, counted above
+            if (best < 0) {
+                l.null(fid::diameter).null(fid::crests);
+                continue;
+            }
+            const cand& c = cs[best];
+            l.set<fid::diameter>(c.b).set<fid::tolerance>(tl).set<fid::crests>(c.k);
+            // A blank of the size itself, but for binary rounding, takes nothing off.
+            if (atmost(size, c.b, size) && atmost(c.b, size, size))
+                l.null(fid::take_off);
+            else
+                l.set<fid::take_off>(size - c.b);
+            line& fl = add(out, key::chart_finish);
+            fl.set<fid::finished>(c.f);
+            if (fin.from)
+                fl.set<fid::verdict>(c.ok ? verdict::inside : verdict::outside);
+            continue;
+        }
+        fitof(r, a.chart.name, a.chart.text, size, pt.p, &f); // at most the crests of MAX, counted above
         // The diameter is the centre of the band either way: a size inside a
         // band but off its centre names the centre too.
         bool tracks = f.whole || within(t, f);
         std::int64_t n = tracks ? f.near : f.k;
         l.set<fid::verdict>(tracks ? verdict::as_it_is : verdict::turn_to);
-        if (n >= 1)
-            l.set<fid::diameter>(f.whole ? size : diamof(n, pt.p)).set<fid::crests>(n);
-        else
+        if (n < 1) {
             l.null(fid::diameter).null(fid::crests);
+            continue;
+        }
+        l.set<fid::diameter>(f.whole ? size : diamof(n, pt.p)).set<fid::crests>(n).set<fid::tolerance>(tl);
         if (tracks && !f.whole)
             l.set<fid::centre>(diamof(n, pt.p));
+        // A size used as it is has nothing to take off.
+        if (tracks)
+            l.null(fid::take_off);
+        else
+            l.set<fid::take_off>(size - diamof(n, pt.p));
     }
-    pastnote(out, t.ansi, dhi);
+    pastnote(out, t.ansi || fin.ansi, dhi);
     notes(a, bare, pt, out);
 }
 

@@ -6,17 +6,6 @@ namespace planner {
 
 namespace {
 
-// A candidate blank: its whole count, its diameter, what it finishes at, and
-// how far its finished band (its blank's tolerance band plus the growth)
-// lies past the finished tolerance at its worse edge, from the finished size.
-struct cand {
-    std::int64_t k;
-    double b, f;
-    bool ok;     // its whole finished band lies within the finished tolerance
-    double past; // how far its far edge lies past the limit, when not ok
-    double limit; // that limit: +plus or -minus
-};
-
 // The blank of c, and under it the size the growth raises it to, against the
 // blank aimed at (b) and the finished diameter (d).
 void show(answer* out, key blank, key finished, const cand& c, double b, double d)
@@ -32,68 +21,39 @@ void show(answer* out, key blank, key finished, const cand& c, double b, double 
 
 } // namespace
 
-// Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in
-// Warning = parts may finish up to 0.0007 in outside, past the +0.0030 in limit   (when none lies within)
-// Tooth spacing = 0.0327 in
-// Before growth = 0.5000 in, 48.00 crests
-// Blank = 0.5000 in, 48 crests, +0.0000 in             (or Blank below and Blank above,
-// Finished = 0.5040 in, +0.0000 in                      each with its Finished line)
-// Within finished tolerance = the blank
-// Tooth depth = about 0.0115 in, 35% of the circular pitch
-// Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP
-// Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP
-void growth(const args& a, unit bare, answer* out)
+bool grow(refusal* r, const word& w, double d, double g, double p, const tolerance& t, const finish& fin, fit* fp,
+          cand cs[2], int* np, int* bestp)
 {
-    // 1. The wheel, the finished size F, the growth G, and both tolerances.
-    pitch pt;
-    double d, g;
-    tolerance t;
-    finish fin;
-    wheel w;
-    refusal* r = &out->no;
-    const unit ru = out->ru;
-    if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, a.diameter, bare, ru, &d) ||
-        !len(r, a.growth, bare, ru, &g) || !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
-        !halfcap(r, a.tol.text, t, pt.p, ru) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin))
-        return;
-    if (!(g < d)) {
-        fail(r, err::growth, a.growth.name, a.growth.text);
-        return;
-    }
-    const double p = pt.p;
-
-    // 2. The blank aimed at, F - G, and the candidates: the exact diameter of
+    // 1. The blank aimed at, F - G, and the candidates: the exact diameter of
     //    the count it holds within the blank tolerance, else of the counts
     //    just below and just above it; never the edge of a tolerance band.
-    double b = d - g;
     fit f;
-    if (!fitof(r, a.growth.name, a.growth.text, b, p, &f))
-        return;
+    if (!fitof(r, w.name, w.text, d - g, p, &f))
+        return false;
     bool one = f.whole || within(t, f);
-    cand cs[2] = {{one ? f.near : f.k, 0, 0, false, 0, 0}, {f.k + 1, 0, 0, false, 0, 0}};
+    cs[0] = {one ? f.near : f.k, 0, 0, false, 0, 0}, cs[1] = {f.k + 1, 0, 0, false, 0, 0};
     const int n = one ? 1 : 2;
     const double tl = tollen(t, p);
     for (int i = 0; i < n; ++i) {
         cand& c = cs[i];
         const std::int64_t k = c.k;
         c.b = k >= 1 ? diamof(k, p) : 0;
-        volatile double finished = c.b + g; // a double, not the x87's wider sum, for the band below
-        c.f = finished;
+        // Each sum rounded once where it is made, as on every platform.
+        volatile double grown = c.b + g;
+        c.f = grown;
         if (k < 1 || !fin.from)
             continue;
         // The band's edges from the finished size, against each limit.
-        //    Each step is stored as a double, so that an x87 rounds where
-        //    every other processor does.
         volatile double top = c.f + tl, bottom = c.f - tl;
         volatile double hi = top - d, lo = bottom - d;
-        c.ok = atmost(-fin.minus, lo, d) && atmost(hi, fin.plus, d);
         volatile double over = hi - fin.plus, under = -fin.minus - lo;
+        c.ok = atmost(-fin.minus, lo, d) && atmost(hi, fin.plus, d);
         bool up = over >= under;
         c.past = up ? over : under;
         c.limit = up ? fin.plus : -fin.minus;
     }
 
-    // 3. Turn to the candidate whose whole finished band lies within the
+    // 2. Turn to the candidate whose whole finished band lies within the
     //    finished tolerance, nearest to F; when none does, the one that lies
     //    most inside; with no finished tolerance, the nearest. The nearer is
     //    the blank aimed at's nearer count, the larger at a tie within the
@@ -115,6 +75,52 @@ void growth(const args& a, unit bare, answer* out)
         if (take)
             best = i;
     }
+    *fp = f, *np = n, *bestp = best;
+    return true;
+}
+
+// Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in
+// Warning = parts may finish up to 0.0007 in outside, past the +0.0030 in limit   (when none lies within)
+// Warning = knurling 0.7500 in wide, more than the 0.5000 in blank   (with --width, when it is;
+// Advice = the width of the knurling should not exceed the diameter of the blank      and the advice)
+// Tooth spacing = 0.0327 in
+// Before growth = 0.5000 in, 48.00 crests
+// Blank = 0.5000 in, 48 crests, +0.0000 in             (or Blank below and Blank above,
+// Finished = 0.5040 in, +0.0000 in                      each with its Finished line)
+// Within finished tolerance = the blank
+// Tooth depth = about 0.0115 in, 35% of the circular pitch
+// Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP
+// Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP
+void growth(const args& a, unit bare, answer* out)
+{
+    // 1. The wheel, the finished size F, the growth G, and both tolerances.
+    pitch pt;
+    double d, g, wide;
+    tolerance t;
+    finish fin;
+    wheel w;
+    refusal* r = &out->no;
+    const unit ru = out->ru;
+    if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, a.diameter, bare, ru, &d) ||
+        !len(r, a.growth, bare, ru, &g) || !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
+        !halfcap(r, a.tol.text, t, pt.p, ru) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin) ||
+        !widthof(r, a, bare, ru, &wide))
+        return;
+    if (!(g < d)) {
+        fail(r, err::growth, a.growth.name, a.growth.text);
+        return;
+    }
+    const double p = pt.p;
+
+    // 2. The blank aimed at, F - G, its candidates, and the one to turn to.
+    double b = d - g;
+    fit f;
+    cand cs[2];
+    int n, best;
+    if (!grow(r, a.growth, d, g, p, t, fin, &f, cs, &n, &best))
+        return;
+    const bool one = n == 1;
+    const double tl = tollen(t, p);
     line& turn = add(out, key::turn_to);
     if (best >= 0)
         turn.set<fid::diameter>(cs[best].b).set<fid::tolerance>(tl).set<fid::crests>(cs[best].k).set<fid::finished>(cs[best].f);
@@ -125,8 +131,9 @@ void growth(const args& a, unit bare, answer* out)
         const cand& c = cs[best];
         add(out, key::outside).set<fid::past>(c.past, decimals(c.past, 0, ru == unit::mm ? 3 : 4)).set<fid::limit>(c.limit);
     }
+    widthline(out, wide, best >= 0 ? cs[best].b : b);
 
-    // 4. The candidates, what they finish at, and which finish within tolerance.
+    // 3. The candidates, what they finish at, and which finish within tolerance.
     spacingline(out, pt);
     add(out, key::before_growth).set<fid::diameter>(b).set<fid::quotient>(f.q);
     if (one)
@@ -149,7 +156,7 @@ void growth(const args& a, unit bare, answer* out)
     else
         fl.null(fid::plus).null(fid::minus).null(fid::source);
 
-    // 5. Where the standard stops, and what looks like a slip of the unit.
+    // 4. Where the standard stops, and what looks like a slip of the unit.
     pastnote(out, t.ansi || fin.ansi, d);
     notes(a, bare, pt, out);
     fewnote(a.diameter, bare, f.q, out);

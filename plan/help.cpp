@@ -9,9 +9,9 @@ namespace {
 
 // The help: the usage, a line for every option of the one list (its words
 // wrapped to the help's width), and what lengths and the exit status are.
-// Every line fits 80 columns, and the whole fits one stdio buffer, so that a
-// write that fails fails at the flush, which knows why; both are checked
-// when it is compiled.
+// Every line fits 80 columns, and the whole fits the planner's own stdio
+// buffer (planbuf), so that a write that fails fails at the flush, which
+// knows why; both are checked when it is compiled.
 constexpr char usage[] =
     "Usage: knurl\n"
     "       knurl [OPTION]... DIAMETER\n"
@@ -50,9 +50,9 @@ constexpr std::size_t words = 23, width = 78;
 // The help as one text, made from the table when knurl is compiled.
 constexpr auto help = [] {
     struct text {
-        // The text, in one stdio buffer, and its length; whether the whole
-        // fits the buffer, and whether every line fits 80 columns.
-        char s[4096];  // cppcheck-suppress unusedStructMember
+        // The text, in the planner's stdio buffer, and its length; whether the
+        // whole fits the buffer, and whether every line fits 80 columns.
+        char s[planbuf]; // cppcheck-suppress unusedStructMember
         std::size_t n; // cppcheck-suppress unusedStructMember
         bool fits;     // cppcheck-suppress unusedStructMember
         bool narrow;   // cppcheck-suppress unusedStructMember
@@ -120,7 +120,7 @@ constexpr auto help = [] {
     t.s[t.n] = '\0';
     return t;
 }();
-static_assert(help.fits, "the help fits one buffer of standard output");
+static_assert(help.fits, "the help fits the planner's buffer of standard output");
 static_assert(help.narrow, "every line of the help fits 80 columns");
 
 } // namespace

@@ -26,7 +26,7 @@ void units(args* as, question q, unit* bare, unit* ru)
         as->diameter.l[0].u = unit::inch;
 
     // 2. The lengths that say what the job is: the wheel's pitch and the work.
-    // A unit written on a tolerance, the growth, the allowance or the step
+    // A unit written on a tolerance, the growth, the allowance, the width or the step
     // is that option's alone; a bad text is refused where it is checked.
     const args& a = *as;
     const word* ends = q == question::range ? &a.range : q == question::chart ? &a.chart : nullptr;

@@ -42,7 +42,13 @@ bool modeof(const args& a, question* q, refusal* r)
     const unsigned bit = 1U << static_cast<unsigned>(*q);
     const auto& names = askers.name;
 
-    // 2. Every option given has a use in it, and so has DIAMETER.
+    // 2. Every option given has a use in it, and so has DIAMETER; a finished
+    //    tolerance is growth's, whether for one size or a chart.
+    if (a.finish.text && !a.growth.text) {
+        fail(r, err::needsid, a.finish.name, a.finish.text);
+        r->with = "--growth";
+        return false;
+    }
     for (const optdef& o : options)
         if (o.slot && (a.*o.slot).text && !(o.in & bit)) {
             // An option of one question only needs the option that asks it.

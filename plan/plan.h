@@ -56,6 +56,11 @@ err rdlen(const char* s, length* l);
 
 } // namespace planner
 
+// The bytes of the buffer main gives the planner's standard output before
+// anything is written: the whole help fits it (checked where the help is
+// made), so that a write that fails fails at the flush, which knows why.
+inline constexpr std::size_t planbuf = 8192;
+
 // Plans for the blank that argv names and writes the answer: text, or with
 // --json one JSON object. Returns the exit status: 0, or 2 after one line and
 // a hint on standard error.

@@ -57,6 +57,7 @@ struct args {
     word wheel, teeth, tpi, dp, pitch, helix, swivel, allow;
     word range, growth, tol, finish, which, crests, spacing, over, chart, step, diamond;
     word diameter;
+    word width;
     bool identify = false, json = false;
     unit out = unit::none; // --in or --mm
     char maybe[32]; // what an ambiguous option could be, for its refusal: "--dp or --diamond";
@@ -110,16 +111,18 @@ inline constexpr optdef options[] = {
     {"--allow", &args::allow, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "A", "", 0,
      "add A to the wheel's diameter given by --wheel, for a knurl that rolls larger than it measures"},
     {"--range", &args::range, ask::range, kind::range, "MIN:MAX", "", 0, "every tracking diameter from MIN to MAX"},
-    {"--growth", &args::growth, ask::growth, kind::length, "G", "", 0,
+    {"--growth", &args::growth, ask::growth | ask::chart, kind::length, "G", "", 0,
      "DIAMETER is the finished size a form knurl raises the blank to by G: the blank whose band "
-     "finishes within --finish"},
+     "finishes within --finish; with --chart, each size is a finished size"},
     {"--tol", &args::tol, ask::blank | ask::growth | ask::which | ask::chart, kind::tol, "T", "10%", 0,
      "the blank's tolerance, under half a spacing: a length on the diameter, N% of a tooth spacing, or "
      "N%pitch of the pitch on the diameter; by default ANSI B94.6 Class I for the four DPs, else 10%"},
-    {"--finish", &args::finish, ask::growth, kind::finish, "T", "", 0,
+    {"--finish", &args::finish, ask::growth | ask::chart, kind::finish, "T", "", 0,
      "with --growth, the finished diameter's tolerance: T for +/-T, or +A/-B (a unit on one side "
      "serves both); by default ANSI B94.6 "
      "Class I's on the knurled diameter for the four DPs, else none"},
+    {"--width", &args::width, ask::blank | ask::growth, kind::length, "W", "", 0,
+     "the width to be knurled: a warning when it is more than the blank's diameter"},
     {"--chart", &args::chart, ask::chart, kind::range, "MIN:MAX", "", 0,
      "a chart of the sizes from MIN to MAX, --step apart (1/64 in, or 0.5 mm): as they are, or what to "
      "turn to"},
@@ -261,6 +264,7 @@ enum class key : std::uint8_t {
     turn_to, spacing, crests, next_smaller, next_larger, swivel, tracks, tolerance, before_growth, blank_below,
     finished_below, blank_above, finished_above, within, outside, no_diameter, diameter, wheels, wheel, nearest_wheel, tpi,
     dp, metric, nearest, next, then, depth, finished_tolerance, chart_row, no_size, blank_only, finished_only, left_out,
+    chart_finish, from_stock, too_wide, advice,
     // The notes.
     coarse_pitch, fine_pitch, small_wheel, large_wheel, few_crests, past_standard, close_wheels, far_wheels,
 };
@@ -278,8 +282,9 @@ inline constexpr char roles[][8] = {"answer", "warning", "note", "detail"};
 // plan/lines.cpp.
 enum class verdict : std::uint8_t {
     exactly, yes, no, both, below, above, neither, one, not_one, as_it_is, turn_to, circular, normal, male, female,
+    inside, outside,
 };
-inline constexpr std::size_t nverdicts = static_cast<std::size_t>(verdict::female) + 1;
+inline constexpr std::size_t nverdicts = static_cast<std::size_t>(verdict::outside) + 1;
 
 // How a field is shown: the one routine figure() turns each into its text.
 enum class form : std::uint8_t {
@@ -315,6 +320,7 @@ enum class fid : std::uint8_t {
     spacings, tolerance, percent, source, from, to, tracking, of, wheel, tpi, dp, metric, wheel_name, offby, depth,
     share, along, diamond, plus, minus, suggest, length, wheels, apart, size, fraction, blank, centre, past, limit,
     ofpitch, step,
+    take_off, width, advice,
 };
 struct fielddef {
     fid f;         // the row's own field, checked below
@@ -357,7 +363,7 @@ inline constexpr fielddef fields[] = {
     {fid::length, "length", form::length},         // the size a note is about
     {fid::wheels, "wheels", form::wheel_pair},     // two wheels close together
     {fid::apart, "percent", form::percent2},       // how close
-    {fid::size, "size", form::length},             // a chart's size
+    {fid::size, "size", form::length},             // a chart's size, or a stock size
     {fid::fraction, "fraction", form::fraction},   // it as a fraction of an inch
     {fid::blank, "blank", form::length},           // the blank as given, when it lies in the band turned to
     {fid::centre, "centre", form::length},         // the centre of the band a chart's size lies in, off it
@@ -365,9 +371,12 @@ inline constexpr fielddef fields[] = {
     {fid::limit, "limit", form::signed_length},    // the limit it passes, from the finished size
     {fid::ofpitch, "of_pitch", form::percent},     // a tolerance given as a percentage of the pitch, on the diameter
     {fid::step, "step", form::length},             // a chart's step
+    {fid::take_off, "take_off", form::length},     // what comes off a size to reach the blank
+    {fid::width, "width", form::length},           // the width to be knurled
+    {fid::advice, "advice", form::flag},           // the handbook's advice is given
 };
 inline constexpr std::size_t nfields = sizeof fields / sizeof fields[0];
-static_assert(nfields == static_cast<std::size_t>(fid::step) + 1, "a row for every field");
+static_assert(nfields == static_cast<std::size_t>(fid::advice) + 1, "a row for every field");
 static_assert(inplace(fields, &fielddef::f), "each field's row in its place");
 
 constexpr form howof(fid f) { return fields[static_cast<std::size_t>(f)].how; }
@@ -502,8 +511,8 @@ private:
     }
 };
 
-// Room for every line of the longest range or chart, and the lines above and below it.
-inline constexpr std::size_t mostlines = longest + 16;
+// Room for every line of the longest range or chart (two a size after growth), and the lines above and below it.
+inline constexpr std::size_t mostlines = 2 * longest + 16;
 
 // One canonical argument: the option (an index into options, or noptions for
 // the operand DIAMETER) and its value as knurl read it: the number's own
@@ -682,6 +691,34 @@ void notes(const args& a, unit bare, const pitch& p, answer* out);
 
 // The note for a blank of fewer than 10 crests (q), naming what was likely meant.
 void fewnote(const word& blank, unit bare, double q, answer* out);
+
+// A candidate blank after growth: its whole count, its diameter, what it
+// finishes at, and how far its finished band (its blank's tolerance band
+// plus the growth) lies past the finished tolerance at its worse edge.
+struct cand {
+    std::int64_t k;
+    double b, f;
+    bool ok;      // its whole finished band lies within the finished tolerance
+    double past;  // how far its far edge lies past the limit, when not ok
+    double limit; // that limit: +plus or -minus
+};
+
+// Growth's choice for the finished size d and the growth g (under d) on
+// pitch p: where the blank aimed at, d - g, lies in *f; its candidates in
+// cs[0] and cs[1], *n of them; the one to turn to in *best, -1 for none.
+// False after filling *r, naming w, when its crests are more than knurl counts.
+bool grow(refusal* r, const word& w, double d, double g, double p, const tolerance& t, const finish& fin, fit* f,
+          cand cs[2], int* n, int* best);
+
+// The stock size at or above the diameter to turn to, at: the next 64th of
+// an inch, or half millimetre, in the results' unit; and what comes off it.
+void stockline(answer* out, double at);
+
+// --width as a length in *w, 0 when not given. False after filling *r.
+bool widthof(refusal* r, const args& a, unit bare, unit ru, double* w);
+
+// When the width w to be knurled is more than the blank d: the warning, and the handbook's advice.
+void widthline(answer* out, double w, double d);
 
 // The approximate depth of the teeth for the wheel: the makers' rule.
 void depth(const args& a, const pitch& p, answer* out);

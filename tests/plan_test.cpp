@@ -311,6 +311,7 @@ TEST(plan, worked)
     static const asked rows[] = {
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
+         "From stock = 1 = 1.0000 in, 0.0041 in off\n"
          "Tooth spacing = 0.0227 in, round the work\n"
          "Crests on the blank = 138.56\n"
          "Next smaller = 0.9959 in, 138 crests, -0.0041 in\n"
@@ -322,6 +323,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
         {"an ANSI 160 DP diagonal wheel rolls its straight pitch round the work", {"--dp", "160", "--helix", "30", "1"},
          "Turn to = 1.0000 in +/-0.0005 in, 160 crests: 1.0000 in as it is is inside\n"
+         "From stock = 1 = 1.0000 in, nothing off\n"
          "Tooth spacing = 0.0196 in\n"
          "Crests on the blank = 160.00\n"
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\n"
@@ -331,6 +333,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
         {"96 DP on a 1/2 in blank tracks exactly", {"--dp", "96", "1/2"},
          "Turn to = 0.5000 in +/-0.0010 in, 48 crests: 0.5000 in as it is is inside\n"
+         "From stock = 1/2 = 0.5000 in, nothing off\n"
          "Tooth spacing = 0.0327 in\n"
          "Crests on the blank = 48.00\n"
          "Next smaller = 0.4896 in, 47 crests, -0.0104 in\n"
@@ -340,6 +343,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"0.8 mm pitch on 10 mm", {"--pitch", "0.8mm", "10mm"},
          "Turn to = 9.931 mm +/-0.025 mm, 39 crests, -0.069 mm\n"
+         "From stock = 10.000 mm, 0.069 mm off\n"
          "Tooth spacing = 0.800 mm\n"
          "Crests on the blank = 39.27\n"
          "Next smaller = 9.931 mm, 39 crests, -0.069 mm\n"
@@ -349,6 +353,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
         {"the dialogue's defaults", {"--wheel", "0.625", "--teeth", "40", "0.87"},
          "Turn to = 0.8594 in +/-0.0016 in, 55 crests, -0.0106 in\n"
+         "From stock = 55/64 = 0.8594 in, nothing off\n"
          "Tooth spacing = 0.0491 in\n"
          "Crests on the blank = 55.68\n"
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
@@ -358,6 +363,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"25 TPI diamond wheel within a given tolerance: the blank as it is", {"--tpi", "25", "--helix", "30", "--tol", "0.002in", "0.75"},
          "Turn to = 0.7498 in +/-0.0020 in, 51 crests: 0.7500 in as it is is inside\n"
+         "From stock = 3/4 = 0.7500 in, 0.0002 in off\n"
          "Tooth spacing = 0.0462 in, round the work\n"
          "Crests on the blank = 51.01\n"
          "Next smaller = 0.7498 in, 51 crests, -0.0002 in\n"
@@ -377,6 +383,59 @@ TEST(plan, worked)
          "Tooth depth = about 0.0086 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"
          "Finished tolerance = +0.0030/-0.0080 in, ANSI B94.6 Class I for 128 DP\n"},
+        // 96 DP is 3 crests a 32nd: each 32nd finishes 0.003 in over on its own count, within +0.004 with
+        // its +/-0.001 band; each odd 64th lies 1.5 crests up and turns to the count 0.0052 in below.
+        {"a finished-size chart of 96 DP, growth 0.003 in", {"--dp", "96", "--growth", "0.003", "--chart", "1/4:1/2"},
+         "Tooth spacing = 0.0327 in\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"
+         "1/4 = 0.2500 in: turn to 0.2500 in +/-0.0010 in, 24 crests, nothing off\n"
+         "  finishes at 0.2530 in, within the finished tolerance\n"
+         "17/64 = 0.2656 in: turn to 0.2604 in +/-0.0010 in, 25 crests, 0.0052 in off\n"
+         "  finishes at 0.2634 in, within the finished tolerance\n"
+         "9/32 = 0.2812 in: turn to 0.2812 in +/-0.0010 in, 27 crests, nothing off\n"
+         "  finishes at 0.2843 in, within the finished tolerance\n"
+         "19/64 = 0.2969 in: turn to 0.2917 in +/-0.0010 in, 28 crests, 0.0052 in off\n"
+         "  finishes at 0.2947 in, within the finished tolerance\n"
+         "5/16 = 0.3125 in: turn to 0.3125 in +/-0.0010 in, 30 crests, nothing off\n"
+         "  finishes at 0.3155 in, within the finished tolerance\n"
+         "21/64 = 0.3281 in: turn to 0.3229 in +/-0.0010 in, 31 crests, 0.0052 in off\n"
+         "  finishes at 0.3259 in, within the finished tolerance\n"
+         "11/32 = 0.3438 in: turn to 0.3438 in +/-0.0010 in, 33 crests, nothing off\n"
+         "  finishes at 0.3468 in, within the finished tolerance\n"
+         "23/64 = 0.3594 in: turn to 0.3542 in +/-0.0010 in, 34 crests, 0.0052 in off\n"
+         "  finishes at 0.3572 in, within the finished tolerance\n"
+         "3/8 = 0.3750 in: turn to 0.3750 in +/-0.0010 in, 36 crests, nothing off\n"
+         "  finishes at 0.3780 in, within the finished tolerance\n"
+         "25/64 = 0.3906 in: turn to 0.3854 in +/-0.0010 in, 37 crests, 0.0052 in off\n"
+         "  finishes at 0.3884 in, within the finished tolerance\n"
+         "13/32 = 0.4062 in: turn to 0.4062 in +/-0.0010 in, 39 crests, nothing off\n"
+         "  finishes at 0.4093 in, within the finished tolerance\n"
+         "27/64 = 0.4219 in: turn to 0.4167 in +/-0.0010 in, 40 crests, 0.0052 in off\n"
+         "  finishes at 0.4197 in, within the finished tolerance\n"
+         "7/16 = 0.4375 in: turn to 0.4375 in +/-0.0010 in, 42 crests, nothing off\n"
+         "  finishes at 0.4405 in, within the finished tolerance\n"
+         "29/64 = 0.4531 in: turn to 0.4479 in +/-0.0010 in, 43 crests, 0.0052 in off\n"
+         "  finishes at 0.4509 in, within the finished tolerance\n"
+         "15/32 = 0.4688 in: turn to 0.4688 in +/-0.0010 in, 45 crests, nothing off\n"
+         "  finishes at 0.4718 in, within the finished tolerance\n"
+         "31/64 = 0.4844 in: turn to 0.4792 in +/-0.0010 in, 46 crests, 0.0052 in off\n"
+         "  finishes at 0.4822 in, within the finished tolerance\n"
+         "1/2 = 0.5000 in: turn to 0.5000 in +/-0.0010 in, 48 crests, nothing off\n"
+         "  finishes at 0.5030 in, within the finished tolerance\n"},
+        // A 1/4 in blank of 96 DP takes 0.3 in of knurling wider than itself.
+        {"knurling wider than the blank", {"--dp", "96", "--width", "0.3", "1/4"},
+         "Turn to = 0.2500 in +/-0.0010 in, 24 crests: 0.2500 in as it is is inside\n"
+         "From stock = 1/4 = 0.2500 in, nothing off\n"
+         "Warning = knurling 0.3000 in wide, more than the 0.2500 in blank\n"
+         "Advice = the width of the knurling should not exceed the diameter of the blank\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Crests on the blank = 24.00\n"
+         "Next smaller = 0.2396 in, 23 crests, -0.0104 in\n"
+         "Next larger = 0.2604 in, 25 crests, +0.0104 in\n"
+         "Tracks = yes, exactly: 24 crests\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
          "Wheels that track on 0.5000 in = 19 of 52\n"
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
@@ -418,6 +477,7 @@ TEST(plan, answers)
     static const asked rows[] = {
         {"WHEEL TEETH DIAMETER, standard input never read", {"0.25", "11", "0.25"},
          "Turn to = 0.2500 in +/-0.0023 in, 11 crests: 0.2500 in as it is is inside\n"
+         "From stock = 1/4 = 0.2500 in, nothing off\n"
          "Tooth spacing = 0.0714 in\n"
          "Crests on the blank = 11.00\n"
          "Next smaller = 0.2273 in, 10 crests, -0.0227 in\n"
@@ -427,6 +487,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
         {"--mm chooses the results' unit", {"--mm", "--tpi", "25", "--tol", "0.05mm", "1in"},
          "Turn to = 25.225 mm +/-0.050 mm, 78 crests, -0.175 mm\n"
+         "From stock = 25.500 mm, 0.275 mm off\n"
          "Tooth spacing = 1.016 mm\n"
          "Crests on the blank = 78.54\n"
          "Next smaller = 25.225 mm, 78 crests, -0.175 mm\n"
@@ -436,6 +497,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.050 mm, given\n"},
         {"a metric pitch on an inch fraction, a percentage tolerance", {"--pitch", "1.2mm", "--tol", "6%", "1-1/4"},
          "Turn to = 1.2482 in +/-0.0009 in, 83 crests, -0.0018 in\n"
+         "From stock = 1-1/4 = 1.2500 in, 0.0018 in off\n"
          "Tooth spacing = 0.0472 in\n"
          "Crests on the blank = 83.12\n"
          "Next smaller = 1.2482 in, 83 crests, -0.0018 in\n"
@@ -445,6 +507,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
         {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "49.9%", "1.02"},
          "Turn to = 1.0186 in +/-0.0079 in, 64 crests: 1.0200 in as it is is inside\n"
+         "From stock = 1-1/32 = 1.0312 in, 0.0127 in off\n"
          "Tooth spacing = 0.0500 in\n"
          "Crests on the blank = 64.09\n"
          "Next smaller = 1.0186 in, 64 crests, -0.0014 in\n"
@@ -464,6 +527,7 @@ TEST(plan, answers)
          "Note = 0.63 crests are fewer than a knurl rolls cleanly\n"},
         {"half-way between two diameters, the nearest is the larger", {"--pitch", "1.2566370614359201in", "1"},
          "Turn to = 0.8000 in +/-0.0400 in, 2 crests, -0.2000 in\n"
+         "From stock = 13/16 = 0.8125 in, 0.0125 in off\n"
          "Tooth spacing = 1.2566 in\n"
          "Crests on the blank = 2.50\n"
          "Next smaller = 0.8000 in, 2 crests, -0.2000 in\n"
@@ -475,6 +539,7 @@ TEST(plan, answers)
          "Note = 2.50 crests are fewer than a knurl rolls cleanly\n"},
         {"a wheel's helix changes nothing", {"--wheel", "0.625", "--teeth", "40", "--helix", "30", "0.87"},
          "Turn to = 0.8594 in +/-0.0016 in, 55 crests, -0.0106 in\n"
+         "From stock = 55/64 = 0.8594 in, nothing off\n"
          "Tooth spacing = 0.0491 in\n"
          "Crests on the blank = 55.68\n"
          "Next smaller = 0.8594 in, 55 crests, -0.0106 in\n"
@@ -484,6 +549,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"--allow adds to the wheel", {"--wheel", "0.625", "--teeth", "40", "--allow", "0.007", "0.87"},
          "Turn to = 0.8690 in +/-0.0016 in, 55 crests: 0.8700 in as it is is inside\n"
+         "From stock = 7/8 = 0.8750 in, 0.0060 in off\n"
          "Tooth spacing = 0.0496 in\n"
          "Crests on the blank = 55.06\n"
          "Next smaller = 0.8690 in, 55 crests, -0.0010 in\n"
@@ -493,6 +559,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"a swivelled metric wheel and its angles", {"--wheel", "16mm", "--teeth", "40", "--swivel", "15", "20mm"},
          "Turn to = 19.877 mm +/-0.041 mm, 48 crests, -0.123 mm\n"
+         "From stock = 20.000 mm, 0.123 mm off\n"
          "Tooth spacing = 1.301 mm, round the work\n"
          "Crests on the blank = 48.30\n"
          "Next smaller = 19.877 mm, 48 crests, -0.123 mm\n"
@@ -515,6 +582,7 @@ TEST(plan, answers)
          "Note = 0.55 crests are fewer than a knurl rolls cleanly\n"},
         {"a bare blank takes the pitch's unit", {"--pitch", "1mm", "19"},
          "Turn to = 18.780 mm +/-0.032 mm, 59 crests, -0.220 mm\n"
+         "From stock = 19.000 mm, 0.220 mm off\n"
          "Tooth spacing = 1.000 mm\n"
          "Crests on the blank = 59.69\n"
          "Next smaller = 18.780 mm, 59 crests, -0.220 mm\n"
@@ -524,6 +592,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
         {"a bare tolerance takes the line's unit", {"--pitch", "1mm", "--tol", "0.02", "20.15mm"},
          "Turn to = 20.054 mm +/-0.020 mm, 63 crests, -0.096 mm\n"
+         "From stock = 20.500 mm, 0.446 mm off\n"
          "Tooth spacing = 1.000 mm\n"
          "Crests on the blank = 63.30\n"
          "Next smaller = 20.054 mm, 63 crests, -0.096 mm\n"
@@ -533,6 +602,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.020 mm, given\n"},
         {"--in converts a metric blank", {"--in", "--dp", "96", "19MM"},
          "Turn to = 0.7396 in +/-0.0010 in, 71 crests, -0.0084 in\n"
+         "From stock = 3/4 = 0.7500 in, 0.0104 in off\n"
          "Tooth spacing = 0.0327 in\n"
          "Crests on the blank = 71.81\n"
          "Next smaller = 0.7396 in, 71 crests, -0.0084 in\n"
@@ -542,6 +612,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"inches spelt out", {"--tpi", "20", "0.75 inches"},
          "Turn to = 0.7480 in +/-0.0016 in, 47 crests, -0.0020 in\n"
+         "From stock = 3/4 = 0.7500 in, 0.0020 in off\n"
          "Tooth spacing = 0.0500 in\n"
          "Crests on the blank = 47.12\n"
          "Next smaller = 0.7480 in, 47 crests, -0.0020 in\n"
@@ -551,6 +622,7 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
         {"one tooth", {"--teeth", "1", "--wheel", "1", "1"},
          "Turn to = 1.0000 in +/-0.1000 in, 1 crest: 1.0000 in as it is is inside\n"
+         "From stock = 1 = 1.0000 in, nothing off\n"
          "Tooth spacing = 3.1416 in\n"
          "Crests on the blank = 1.00\n"
          "Next smaller = none (fewer than 1 crest)\n"
@@ -562,6 +634,7 @@ TEST(plan, answers)
          "Note = 1.00 crests are fewer than a knurl rolls cleanly\n"},
         {"a length of exactly 1,000,000", {"--pitch", "1000000in", "1000000"},
          "Turn to = 954,929.6586 in +/-31,830.9886 in, 3 crests, -45,070.3414 in\n"
+         "From stock = 954929-43/64 = 954,929.6719 in, 0.0133 in off\n"
          "Tooth spacing = 1,000,000.0000 in\n"
          "Crests on the blank = 3.14\n"
          "Next smaller = 954,929.6586 in, 3 crests, -45,070.3414 in\n"
@@ -796,6 +869,10 @@ TEST(plan, refuses)
         {{"--dp", "96", "--growth", "0.004", "--finish", "+0mm/-0mm", "0.5"}, "--finish '+0mm/-0mm': is a band of nothing: give one side more than zero"},
         {{"--mm", "--dp", "96", "--growth", "0.1", "--finish", "+1/64/-0.1", "12.7"}, "--finish '+1/64/-0.1': is a fraction; fractions are inch lengths"},
         {{"--dp", "96", "--finish", "0.01", "0.5"}, "--finish '0.01': needs --growth"},
+        {{"--dp", "96", "--finish", "0.01", "--chart", "1:2"}, "--finish '0.01': needs --growth"},
+        {{"--dp", "96", "--width", "0.5", "--chart", "1:2"}, "--width '0.5': has no use with --chart"},
+        {{"--dp", "96", "--width", "0", "0.5"}, "--width '0': must be more than zero"},
+        {{"--dp", "96", "--width", "1/2mm", "0.5"}, "--width '1/2mm': is a fraction; fractions are inch lengths"},
         {{"--tpi", "20", "--helix", "30", "--diamond", "boy", "1"}, "--diamond 'boy': must be male or female"},
         {{"--tpi", "20", "--diamond", "male", "1"}, "--diamond 'male': needs --helix, or --swivel for straight wheels"},
         {{"--tpi", "20", "--step", "1/8", "1"}, "--step '1/8': needs --chart"},
@@ -1023,6 +1100,12 @@ TEST(plan, narrow)
         {"--mm", "--identify", "--helix", "89", "--spacing", "1e-6in"},
         {"--identify", "--crests", "10000000", "1000000"},
         {"--mm", "--which", "1000", "--tol", "49.99%"},
+        // A growth chart's rows, and a blank's stock and width, at the largest sizes.
+        {"--pitch", "1000000in", "--growth", "1", "--chart", "999999:1000000", "--step", "1"},
+        {"--mm", "--pitch", "1000000in", "--growth", "1", "--finish", "0.001", "--chart", "999999in:1000000in", "--step", "1in"},
+        {"--pitch", "1000000in", "--width", "1000000", "999999"},
+        // A blank of the largest size inside its band (the fuzzer's case).
+        {"2", "15", "1000000"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
@@ -1119,7 +1202,8 @@ TEST(plan, decides)
         {"on the limit, above: the centre below it, never the band's edge", {"--dp", "96", "0.501"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests: 0.5010 in as it is is inside\n"},
         {"just past the band: the next smaller centre, and how far", {"--dp", "96", "0.5011"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests, -0.0011 in\n"},
         {"a chart marks the band's edges as it is, and names its centre", {"--dp", "96", "--chart", "0.499:0.501", "--step", "0.001"}, "0.",
-         "0.4990 in: as it is, 48 crests, centre 0.5000 in\n0.5010 in: as it is, 48 crests, centre 0.5000 in\n"},
+         "0.4990 in: as it is, centre 0.5000 in +/-0.0010 in, 48 crests, nothing off\n"
+         "0.5010 in: as it is, centre 0.5000 in +/-0.0010 in, 48 crests, nothing off\n"},
         {"on a metric limit", {"--dp", "64", "--tol", "0.05mm", "273mm"}, "Tracks", "Tracks = yes: 0.050 mm from 688 crests, 0.13 of a tooth spacing\n"},
         {"a no that shows as its tolerance shows it is over", {"--dp", "96", "--tol", "0.001", "0.49899996"}, "Tracks",
          "Tracks = no: 0.00100004 in from 48 crests, 0.10 of a tooth spacing\n"},
@@ -1171,7 +1255,7 @@ TEST(plan, decides)
         {"and for a DP wheel's, with the count it swivels to", {"--dp", "160", "--swivel", "0.5", "0.0875"}, "Or",
          "Or swivel for 13 crests = 21.79 deg, on the blank as it is\nOr swivel for 14 crests = 0.00 deg, on the blank as it is\n"},
         {"a swivel of 0 is the straight wheel, to the standard's tolerance", {"--dp", "160", "--swivel", "0", "1"}, "",
-         "Turn to = 1.0000 in +/-0.0005 in, 160 crests: 1.0000 in as it is is inside\nTooth spacing = 0.0196 in\nCrests on the blank = 160.00\n"
+         "Turn to = 1.0000 in +/-0.0005 in, 160 crests: 1.0000 in as it is is inside\nFrom stock = 1 = 1.0000 in, nothing off\nTooth spacing = 0.0196 in\nCrests on the blank = 160.00\n"
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\nNext larger = 1.0063 in, 161 crests, +0.0063 in\n"
          "Or swivel for 159 crests = 6.41 deg, on the blank as it is\nTracks = yes, exactly: 160 crests\n"
          "Tooth depth = about 0.0069 in, 35% of the circular pitch\nBlank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
@@ -1242,21 +1326,39 @@ TEST(plan, decides)
         {"a bare fraction of growth on a metric pitch", {"--pitch", "1mm", "--growth", "1/64", "20"}, "Before",
          "Before growth = 19.603 mm, 61.59 crests\n"},
         {"a bare fraction of a step on a metric pitch", {"--pitch", "1mm", "--chart", "10mm:11mm", "--step", "1/64"}, "10.319",
-         "10.319 mm: turn to 10.186 mm, 32 crests\n"},
+         "10.319 mm: turn to 10.186 mm +/-0.032 mm, 32 crests, 0.133 mm off\n"},
         {"the chart: as it is, or the diameter to turn to", {"--dp", "96", "--chart", "1/4:17/64"}, "1",
-         "1/4 = 0.2500 in: as it is, 24 crests\n17/64 = 0.2656 in: turn to 0.2604 in, 25 crests\n"},
+         "1/4 = 0.2500 in: as it is +/-0.0010 in, 24 crests, nothing off\n"
+         "17/64 = 0.2656 in: turn to 0.2604 in +/-0.0010 in, 25 crests, 0.0052 in off\n"},
         {"a chart with no multiple of its step says so", {"--dp", "96", "--chart", "1.001:1.002"}, "No m",
          "No multiple of 0.0156 in from 1.0010 in to 1.0020 in\n"},
-        {"a chart of one crest", {"--dp", "96", "--chart", "1/64:1/64"}, "1/", "1/64 = 0.0156 in: turn to 0.0104 in, 1 crest\n"},
+        {"a chart of one crest", {"--dp", "96", "--chart", "1/64:1/64"}, "1/", "1/64 = 0.0156 in: turn to 0.0104 in +/-0.0010 in, 1 crest, 0.0052 in off\n"},
         {"a chart in 128ths", {"--dp", "96", "--chart", "1/128:3/128", "--step", "1/128"}, "",
          "Tooth spacing = 0.0327 in\nBlank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
-         "1/128 = 0.0078 in: turn to none (fewer than 1 crest)\n1/64 = 0.0156 in: turn to 0.0104 in, 1 crest\n"
-         "3/128 = 0.0234 in: turn to 0.0208 in, 2 crests\n"},
-        {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm, 31 crests\n10.500 mm: as it is, 33 crests, centre 10.504 mm\n"
-                                                                             "11.000 mm: turn to 10.823 mm, 34 crests\n"},
-        {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is, 96 crests\n"
-                                                                                         "1-1/8 = 1.1250 in: as it is, 108 crests\n"
-                                                                                         "1-1/4 = 1.2500 in: as it is, 120 crests\n"},
+         "1/128 = 0.0078 in: turn to none (fewer than 1 crest)\n1/64 = 0.0156 in: turn to 0.0104 in +/-0.0010 in, 1 crest, 0.0052 in off\n"
+         "3/128 = 0.0234 in: turn to 0.0208 in +/-0.0010 in, 2 crests, 0.0026 in off\n"},
+        {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm +/-0.032 mm, 31 crests, 0.132 mm off\n"
+                                                                             "10.500 mm: as it is, centre 10.504 mm +/-0.032 mm, 33 crests, nothing off\n"
+                                                                             "11.000 mm: turn to 10.823 mm +/-0.032 mm, 34 crests, 0.177 mm off\n"},
+        // From stock: the next 64th or half millimetre at or above Turn to, a whole one its own.
+        {"stock in half millimetres", {"--pitch", "1mm", "19.1"}, "From", "From stock = 19.500 mm, 0.401 mm off\n"},
+        {"stock of a whole 64th is the size turned to", {"--dp", "64", "--tol", "0.001", "1-1/64"}, "From", "From stock = 1-1/64 = 1.0156 in, nothing off\n"},
+        {"stock in inches for a metric pitch", {"--pitch", "0.8mm", "0.5in"}, "From", "From stock = 1/2 = 0.5000 in, 0.0088 in off\n"},
+        // The width: a warning only when it is more than the blank turned to, in growth too.
+        {"a width equal to the blank warns of nothing", {"--dp", "96", "--width", "1/2", "1/2"}, "Warning", ""},
+        {"a width more than the blank after growth", {"--dp", "96", "--growth", "0.004", "--width", "12.5mm", "0.5"}, "Warning",
+         "Warning = knurling 0.4921 in wide, more than the 0.4896 in blank\n"},
+        // A growth chart: no finished tolerance, a blank larger than its size, one outside.
+        {"a growth chart with none set takes the nearest, larger than the size", {"--tpi", "20", "--growth", "0.003", "--chart", "1/4:1/4"}, "",
+         "Tooth spacing = 0.0500 in\nBlank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"
+         "1/4 = 0.2500 in: turn to 0.2546 in +/-0.0016 in, 16 crests, -0.0046 in off\n  finishes at 0.2576 in\n"},
+        {"a growth chart's row outside its finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--chart", "1/2:1/2"}, "  ",
+         "  finishes at 0.5040 in, outside the finished tolerance\n"},
+        {"a growth chart's size the growth reaches has no blank", {"--dp", "96", "--growth", "1/32", "--chart", "1/32:1/32"}, "1/",
+         "1/32 = 0.0312 in: turn to none (fewer than 1 crest)\n"},
+        {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is +/-0.0010 in, 96 crests, nothing off\n"
+                                                                                         "1-1/8 = 1.1250 in: as it is +/-0.0010 in, 108 crests, nothing off\n"
+                                                                                         "1-1/4 = 1.2500 in: as it is +/-0.0010 in, 120 crests, nothing off\n"},
     };
     for (const auto& r : rows) {
         run got = knurl(r.args);
@@ -1449,6 +1551,11 @@ TEST(plan, roles)
         {{"--which", "0.5", "--tol", "0.005in"}, "Wheels that track", "answer"},
         {{"--tpi", "20", "--range", "1:1.1"}, "1.0186 in", "answer"},
         {{"--dp", "96", "--chart", "1/4:17/64"}, "17/64", "answer"},
+        {{"--dp", "96", "--width", "1", "1/2"}, "Warning = knurling", "warning"},
+        {{"--dp", "96", "--width", "1", "1/2"}, "Advice", "warning"},
+        {{"--dp", "96", "1/2"}, "From stock", "detail"},
+        {{"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--chart", "1/2:1/2"}, "  finishes", "warning"},
+        {{"--dp", "96", "--growth", "0.003", "--chart", "1/2:1/2"}, "  finishes", "detail"},
     };
     for (const auto& r : rows) {
         std::vector<std::string> with = r.args;
