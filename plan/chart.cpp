@@ -58,6 +58,7 @@ void chart(const args& a, unit bare, answer* out)
         return;
 
     // 3. The heading, then a row a size.
+    countline(a, bare, out);
     spacingline(out, pt);
     tolline(out, t, pt.p);
     if (from > to)

@@ -52,12 +52,15 @@ void growth(const args& a, unit bare, answer* out)
     wheel w;
     refusal* r = &out->no;
     const unit ru = out->ru;
+    // Without --growth, a DIN 82 knurl's growth is the standard's own.
+    const word& gw = a.growth.text ? a.growth : a.din;
     if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, a.diameter, bare, ru, &d) ||
-        !len(r, a.growth, bare, ru, &g) || !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
+        !(a.growth.text ? len(r, a.growth, bare, ru, &g) : dingrowth(a, ru, &g)) ||
+        !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
         !halfcap(r, a.tol.text, t, pt.p, ru) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin))
         return;
     if (!(g < d)) {
-        fail(r, err::growth, a.growth.name, a.growth.text);
+        fail(r, err::growth, gw.name, gw.text);
         return;
     }
     const double p = pt.p;
@@ -67,7 +70,7 @@ void growth(const args& a, unit bare, answer* out)
     //    just below and just above it; never the edge of a tolerance band.
     double b = d - g;
     fit f;
-    if (!fitof(r, a.growth.name, a.growth.text, b, p, &f))
+    if (!fitof(r, gw.name, gw.text, b, p, &f))
         return;
     bool one = f.whole || within(t, f);
     cand cs[2] = {{one ? f.near : f.k, 0, 0, false, 0, 0}, {f.k + 1, 0, 0, false, 0, 0}};
@@ -119,7 +122,10 @@ void growth(const args& a, unit bare, answer* out)
         add(out, key::outside).set<fid::past>(c.past, decimals(c.past, 0, ru == unit::mm ? 3 : 4)).set<fid::limit>(c.limit);
     }
 
-    // 4. The candidates, what they finish at, and which finish within tolerance.
+    // 4. What --din or --counted gave; the candidates, what they finish at,
+    //    and which finish within tolerance.
+    dinlines(a, out, true, false);
+    countline(a, bare, out);
     spacingline(out, pt);
     add(out, key::before_growth).set<fid::diameter>(b).set<fid::quotient>(f.q);
     if (one)
@@ -134,7 +140,7 @@ void growth(const args& a, unit bare, answer* out)
             .set<fid::verdict>(one ? (lo ? verdict::one : verdict::not_one)
                                    : lo && hi ? verdict::both : lo ? verdict::below : hi ? verdict::above : verdict::neither);
     }
-    depth(a, pt, out);
+    depth(pt, out);
     tolline(out, t, p);
     line& fl = add(out, key::finished_tolerance);
     if (fin.from)

@@ -33,6 +33,8 @@ enum class err : std::uint8_t {
     uncounted,
     // A percentage of the pitch.
     badpitchpct,
+    // DIN texts, and a test knurl's count.
+    notdin, dinform, wheelform, dintable, dinsets, notcounted,
 };
 
 // The words for a code, without the option and text it is about ("is not a
