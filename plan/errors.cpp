@@ -35,7 +35,7 @@ constexpr fault faults[] = {
     {err::degrees, "degrees_plain", nullptr, "takes degrees as a plain number"},
     {err::angle, "angle_range", nullptr, "must be from 0 to below 90 degrees"},
     {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below 50"},
-    {err::twopitch, "two_pitches", "two pitches", "give only one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+    {err::twopitch, "two_pitches", "two pitches", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
     {err::nopitch, "no_pitch", "no pitch", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
     {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth"},
     {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in"},
@@ -78,7 +78,7 @@ constexpr fault faults[] = {
     {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: AA BL BR GE GV KE KV"},
     {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels"},
     {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
-    {err::notcounted, "not_counted", nullptr, "is not @: N crests counted on a test blank of diameter D"},
+    {err::notcounted, "not_counted", nullptr, "is not @ (N crests counted on diameter D)"},
 };
 static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::notcounted) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");

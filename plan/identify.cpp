@@ -107,7 +107,8 @@ void identify(const args& a, unit bare, answer* out)
         if (gap < 3) {
             add(out, key::close_wheels)
                 .set<fid::wheels>({&catalogue[best[0]], &catalogue[best[1]]})
-                .set<fid::apart>(gap);
+                .set<fid::apart>(gap)
+                .set<fid::tell>(true); // left out of a line two long names make too wide
         }
     }
 }

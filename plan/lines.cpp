@@ -146,7 +146,7 @@ constexpr linedef lines[] = {
      {{fid::diameter, "ANSI B94.6 covers work up to 1 in; this is "}, SUGGEST},
      "work over 1 in, past the reach of the standard's tolerances"},
     {key::close_wheels, "note", "close_wheels", "Note", " = ", role::note,
-     {{fid::wheels}, {fid::apart, " are ", " apart: count the teeth to tell them"}},
+     {{fid::wheels}, {fid::apart, " are ", " apart: count the teeth"}, {fid::tell, " to tell them", "", "", false, verdict::yes, true}},
      "two wheels too close to tell apart by measuring"},
     {key::far_wheels, "note", "far_wheels", "Note", " = ", role::warning,
      {{fid::apart, "", " off the nearest wheel: a unit or count slip?"}},

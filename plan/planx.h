@@ -100,7 +100,7 @@ inline constexpr optdef options[] = {
      "diametral pitch, round the work: pi/P in"},
     {"--pitch", &args::pitch, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm", 0,
      "circular pitch, normal to the teeth (as DIN 82's)"},
-    {"--din", &args::din, ask::blank | ask::growth | ask::range, kind::word, "TEXT", "", 0,
+    {"--din", &args::din, ask::blank | ask::growth | ask::range, kind::word, "TEXT", "RAA08 RGE08 RGV12 RKE1 BL2006F08", 0,
      "a DIN 82 knurl ('RGE 0,8': its pattern and pitch, and DIN 82's growth) or a DIN 403 wheel "
      "('BL 20 06 F 08': its diameter and teeth)"},
     {"--counted", &args::counted, ask::blank | ask::growth | ask::range | ask::chart, kind::counted, "N@D", "", 0,
@@ -325,7 +325,7 @@ enum class fid : std::uint8_t {
     none, diameter, crests, difference, finished, spacing, round_the_work, quotient, degrees, verdict, off,
     spacings, tolerance, percent, source, from, to, tracking, of, wheel, tpi, dp, metric, wheel_name, offby, depth,
     share, along, diamond, plus, minus, suggest, length, wheels, apart, size, fraction, blank, centre, past, limit,
-    ofpitch, step, form, nominal, pattern, profile, wheel_form, wheel_mm, teeth, formula, growth, on,
+    ofpitch, step, form, nominal, pattern, profile, wheel_form, wheel_mm, teeth, formula, growth, on, tell,
 };
 struct fielddef {
     fid f;         // the row's own field, checked below
@@ -386,9 +386,10 @@ inline constexpr fielddef fields[] = {
     {fid::formula, "formula", form::words},        // DIN 82's blank for the form: "d1 - 0.67*t"
     {fid::growth, "growth", form::length},         // the growth that formula gives
     {fid::on, "on", form::length},                 // the test blank a count was made on
+    {fid::tell, "to_tell", form::flag},            // the close wheels' note says what counting tells
 };
 inline constexpr std::size_t nfields = sizeof fields / sizeof fields[0];
-static_assert(nfields == static_cast<std::size_t>(fid::on) + 1, "a row for every field");
+static_assert(nfields == static_cast<std::size_t>(fid::tell) + 1, "a row for every field");
 static_assert(inplace(fields, &fielddef::f), "each field's row in its place");
 
 constexpr form howof(fid f) { return fields[static_cast<std::size_t>(f)].how; }
