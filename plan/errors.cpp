@@ -78,7 +78,7 @@ constexpr fault faults[] = {
     {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: AA BL BR GE GV KE KV"},
     {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels"},
     {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
-    {err::notcounted, "not_counted", nullptr, "is not @ (N crests counted on diameter D)"},
+    {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @"},
 };
 static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::notcounted) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
