@@ -337,18 +337,6 @@ TEST(plan, worked)
          "Tracks = yes: 0.029 mm from 39 crests, 0.10 of a tooth spacing\n"
          "Tooth depth = about 0.280 mm, 35% of the normal circular pitch\n"
          "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"},
-        // A test knurl of 48 crests on 1/2 in is 96 DP as it rolls: pi * 0.5 / 48 = pi/96 in round the
-        // work, so 1/2 in holds exactly 48; no marking, so 10% of a spacing (0.0010 in).
-        {"a test knurl's 48 crests on 1/2 in: the 96 DP case", {"--counted", "48@0.5in", "0.5"},
-         "Turn to = 0.5000 in +/-0.0010 in, 48 crests: 0.5000 in as it is is inside\n"
-         "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n"
-         "Tooth spacing = 0.0327 in\n"
-         "Crests on the blank = 48.00\n"
-         "Next smaller = 0.4896 in, 47 crests, -0.0104 in\n"
-         "Next larger = 0.5104 in, 49 crests, +0.0104 in\n"
-         "Tracks = yes, exactly: 48 crests\n"
-         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0010 in, 10% of a tooth spacing, by default\n"},
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
          "Tooth spacing = 0.0227 in, round the work\n"
@@ -1568,6 +1556,20 @@ TEST(plan, roles)
             }
         EXPECT_GT(found, 0) << ::testing::PrintToString(r.args) << " has no line " << r.text;
     }
+}
+
+// A test knurl of 48 crests on 1/2 in is 96 DP as it rolls: pi * 0.5 / 48 = pi/96 in round the work,
+// so its answer on 1/2 in is 96 DP's, but for the line that names the count and the tolerance, which
+// is the default 10% of a spacing (0.0010 in here too), for no marking says it is a 96 DP wheel.
+TEST(plan, counted)
+{
+    run counted = knurl({"--counted", "48@0.5in", "0.5"}), dp = knurl({"--dp", "96", "1/2"});
+    ASSERT_EQ(counted.status, 0) << counted.err;
+    std::string want = dp.out;
+    want.insert(want.find('\n') + 1, "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n");
+    want.replace(want.find("ANSI B94.6 Class I for 96 DP"), 28, "10% of a tooth spacing, by default");
+    EXPECT_EQ(counted.out, want);
+    checkjson({"--counted", "48@0.5in", "0.5"}, counted.out, "the 96 DP case");
 }
 
 // Behaviours that a changed line of the planner must not pass unnoticed.
