@@ -64,12 +64,21 @@ void pastnote(answer* out, bool ansi, double d)
     add(out, key::past_standard).set<fid::diameter>(d).null(fid::suggest);
 }
 
-void depth(const args& a, const pitch& p, answer* out)
+void countline(const args& a, unit bare, answer* out)
+{
+    std::int64_t n;
+    double d;
+    refusal r;
+    if (a.counted.text && countedof(&r, a.counted, bare, out->ru, &n, &d))
+        add(out, key::test_knurl).set<fid::crests>(n).set<fid::on>(d);
+}
+
+void depth(const pitch& p, answer* out)
 {
     // The knurl makers' rule of thumb: 35% of the pitch normal to the teeth;
     // 40% for a male diamond, 25% for a female one.
     line& l = add(out, key::depth);
-    bool male = a.diamond.text && a.diamond.text[0] == 'm', female = a.diamond.text && a.diamond.text[0] == 'f';
+    bool male = p.diamond == 'm', female = p.diamond == 'f';
     double share = male ? 40 : female ? 25 : 35;
     l.set<fid::depth>(rule(p.pn, share, 100, 1)) // rounded once, as on every platform
         .set<fid::share>(share);
@@ -125,6 +134,8 @@ void blank(const args& a, unit bare, answer* out)
     if (tracks || f.k >= 1)
         stockline(out, at);
     widthline(out, wide, at);
+    dinlines(a, out, false, true);
+    countline(a, bare, out);
 
     // 3. What the blank holds, and its neighbours; with a swivel, the angles
     //    that make the blank as it is hold either count instead.
@@ -150,7 +161,7 @@ void blank(const args& a, unit bare, answer* out)
         l.set<fid::crests>(f.near);
         l.set<fid::spacings>(f.spacings, no && t.frac ? decimals(f.spacings, t.v, 2) : -1);
     }
-    depth(a, pt, out);
+    depth(pt, out);
     tolline(out, t, p);
 
     // 5. Where the standard stops, and what looks like a slip of the unit.

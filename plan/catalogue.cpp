@@ -22,6 +22,16 @@ const wheel catalogue[] = {
     {bymm, 0.8, 0, "0.8 mm"},    {bymm, 0.8, 30, "0.8 mm"},    {bymm, 1.0, 0, "1.0 mm"},    {bymm, 1.0, 30, "1.0 mm"},
     {bymm, 1.2, 0, "1.2 mm"},    {bymm, 1.2, 30, "1.2 mm"},    {bymm, 1.5, 0, "1.5 mm"},    {bymm, 1.5, 30, "1.5 mm"},
     {bymm, 1.6, 0, "1.6 mm"},    {bymm, 1.6, 30, "1.6 mm"},    {bymm, 2.0, 0, "2.0 mm"},    {bymm, 2.0, 30, "2.0 mm"},
+    // DIN 403's wheels of 15 and 20 mm, by the teeth its table gives each (not pi*d/t rounded):
+    // AA, KE and KV share their counts, and so do BL, BR, GE and GV, whatever the width.
+    {bydin, 0.5, 0, "AA/KE/KV 15/94", 15, 94}, {bydin, 0.6, 0, "AA/KE/KV 15/78", 15, 78}, {bydin, 0.8, 0, "AA/KE/KV 15/59", 15, 59},
+    {bydin, 1.0, 0, "AA/KE/KV 15/48", 15, 48}, {bydin, 1.2, 0, "AA/KE/KV 15/39", 15, 39}, {bydin, 1.6, 0, "AA/KE/KV 15/29", 15, 29},
+    {bydin, 0.5, 30, "BL/BR/GE/GV 15/82", 15, 82}, {bydin, 0.6, 30, "BL/BR/GE/GV 15/68", 15, 68}, {bydin, 0.8, 30, "BL/BR/GE/GV 15/51", 15, 51},
+    {bydin, 1.0, 30, "BL/BR/GE/GV 15/41", 15, 41}, {bydin, 1.2, 30, "BL/BR/GE/GV 15/34", 15, 34}, {bydin, 1.6, 30, "BL/BR/GE/GV 15/25", 15, 25},
+    {bydin, 0.5, 0, "AA/KE/KV 20/126", 20, 126}, {bydin, 0.6, 0, "AA/KE/KV 20/105", 20, 105}, {bydin, 0.8, 0, "AA/KE/KV 20/79", 20, 79},
+    {bydin, 1.0, 0, "AA/KE/KV 20/63", 20, 63}, {bydin, 1.2, 0, "AA/KE/KV 20/52", 20, 52}, {bydin, 1.6, 0, "AA/KE/KV 20/39", 20, 39},
+    {bydin, 0.5, 30, "BL/BR/GE/GV 20/109", 20, 109}, {bydin, 0.6, 30, "BL/BR/GE/GV 20/91", 20, 91}, {bydin, 0.8, 30, "BL/BR/GE/GV 20/68", 20, 68},
+    {bydin, 1.0, 30, "BL/BR/GE/GV 20/54", 20, 54}, {bydin, 1.2, 30, "BL/BR/GE/GV 20/45", 20, 45}, {bydin, 1.6, 30, "BL/BR/GE/GV 20/34", 20, 34},
 };
 const std::size_t ncatalogue = sizeof catalogue / sizeof catalogue[0];
 static_assert(sizeof catalogue / sizeof catalogue[0] <= mostwheels, "the answers keep an order of at most mostwheels");

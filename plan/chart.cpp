@@ -67,6 +67,7 @@ void chart(const args& a, unit bare, answer* out)
     // 3. The heading, then a row a size: the band every row is judged by,
     //    and what comes off the size to reach the blank.
     const double tl = tollen(t, pt.p);
+    countline(a, bare, out);
     spacingline(out, pt);
     tolline(out, t, pt.p);
     if (grown && fin.from)

@@ -35,8 +35,8 @@ constexpr fault faults[] = {
     {err::degrees, "degrees_plain", nullptr, "takes degrees as a plain number"},
     {err::angle, "angle_range", nullptr, "must be from 0 to below 90 degrees"},
     {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below 50"},
-    {err::twopitch, "two_pitches", "two pitches", "give one of --wheel and --teeth, --tpi, --dp, --pitch"},
-    {err::nopitch, "no_pitch", "no pitch", "give --wheel and --teeth, --tpi, --dp or --pitch"},
+    {err::twopitch, "two_pitches", "two pitches", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+    {err::nopitch, "no_pitch", "no pitch", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
     {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth"},
     {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in"},
     {err::fine, "spacing_too_fine", "the tooth spacing", "comes out finer than 1,000,000 per inch (TPI or DP)"},
@@ -73,8 +73,14 @@ constexpr fault faults[] = {
     {err::chartlong, "chart_too_long", nullptr, "would chart # sizes, more than 10000"},
     {err::uncounted, "too_many_to_count", nullptr, "has more steps than knurl can count"},
     {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below 15.9155%pitch"},
+    {err::notdin, "not_din", nullptr, "is no DIN 82 knurl or DIN 403 wheel"},
+    {err::dinform, "no_din_form", nullptr, "names no DIN 82 form: RAA RBL RBR RGE RGV RKE RKV"},
+    {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: AA BL BR GE GV KE KV"},
+    {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels"},
+    {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
+    {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::badpitchpct) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::notcounted) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
 static_assert(longest == 10000, "the words of range_too_long give the longest range");
 

@@ -101,13 +101,16 @@ void growth(const args& a, unit bare, answer* out)
     wheel w;
     refusal* r = &out->no;
     const unit ru = out->ru;
+    // Without --growth, a DIN 82 knurl's growth is the standard's own.
+    const word& gw = a.growth.text ? a.growth : a.din;
     if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, a.diameter, bare, ru, &d) ||
-        !len(r, a.growth, bare, ru, &g) || !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
+        !(a.growth.text ? len(r, a.growth, bare, ru, &g) : dingrowth(a, ru, &g)) ||
+        !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
         !halfcap(r, a.tol.text, t, pt.p, ru) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin) ||
         !widthof(r, a, bare, ru, &wide))
         return;
     if (!(g < d)) {
-        fail(r, err::growth, a.growth.name, a.growth.text);
+        fail(r, err::growth, gw.name, gw.text);
         return;
     }
     const double p = pt.p;
@@ -117,7 +120,7 @@ void growth(const args& a, unit bare, answer* out)
     fit f;
     cand cs[2];
     int n, best;
-    if (!grow(r, a.growth, d, g, p, t, fin, &f, cs, &n, &best))
+    if (!grow(r, gw, d, g, p, t, fin, &f, cs, &n, &best))
         return;
     const bool one = n == 1;
     const double tl = tollen(t, p);
@@ -133,7 +136,10 @@ void growth(const args& a, unit bare, answer* out)
     }
     widthline(out, wide, best >= 0 ? cs[best].b : b);
 
-    // 3. The candidates, what they finish at, and which finish within tolerance.
+    // 4. What --din or --counted gave; the candidates, what they finish at,
+    //    and which finish within tolerance.
+    dinlines(a, out, true, false);
+    countline(a, bare, out);
     spacingline(out, pt);
     add(out, key::before_growth).set<fid::diameter>(b).set<fid::quotient>(f.q);
     if (one)
@@ -148,7 +154,7 @@ void growth(const args& a, unit bare, answer* out)
             .set<fid::verdict>(one ? (lo ? verdict::one : verdict::not_one)
                                    : lo && hi ? verdict::both : lo ? verdict::below : hi ? verdict::above : verdict::neither);
     }
-    depth(a, pt, out);
+    depth(pt, out);
     tolline(out, t, p);
     line& fl = add(out, key::finished_tolerance);
     if (fin.from)

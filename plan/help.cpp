@@ -9,9 +9,8 @@ namespace {
 
 // The help: the usage, a line for every option of the one list (its words
 // wrapped to the help's width), and what lengths and the exit status are.
-// Every line fits 80 columns, and the whole fits the planner's own stdio
-// buffer (planbuf), so that a write that fails fails at the flush, which
-// knows why; both are checked when it is compiled.
+// Every line fits 80 columns, checked when it is compiled; it is written in
+// pieces of one stdio buffer each (see showhelp).
 constexpr char usage[] =
     "Usage: knurl\n"
     "       knurl [OPTION]... DIAMETER\n"
@@ -44,15 +43,18 @@ constexpr char after[] =
     "Exit status: 0 with the answer written, 1 when it could not be written,\n"
     "2 for bad input.\n";
 
+// The smallest buffer standard output has: glibc's for a pipe or a file.
+constexpr std::size_t piece = 4096;
+
 // The column an option's words start in, and the width they are wrapped to.
 constexpr std::size_t words = 23, width = 78;
 
 // The help as one text, made from the table when knurl is compiled.
 constexpr auto help = [] {
     struct text {
-        // The text, in the planner's stdio buffer, and its length; whether the
-        // whole fits the buffer, and whether every line fits 80 columns.
-        char s[planbuf]; // cppcheck-suppress unusedStructMember
+        // The text, in at most two stdio buffers, and its length; whether
+        // the whole fits, and whether every line fits 80 columns.
+        char s[2 * piece]; // cppcheck-suppress unusedStructMember
         std::size_t n; // cppcheck-suppress unusedStructMember
         bool fits;     // cppcheck-suppress unusedStructMember
         bool narrow;   // cppcheck-suppress unusedStructMember
@@ -120,12 +122,25 @@ constexpr auto help = [] {
     t.s[t.n] = '\0';
     return t;
 }();
-static_assert(help.fits, "the help fits the planner's buffer of standard output");
+static_assert(help.fits, "the help fits two buffers of standard output");
 static_assert(help.narrow, "every line of the help fits 80 columns");
 
 } // namespace
 
-void showhelp() { std::fwrite(help.s, 1, help.n, stdout); }
+void showhelp()
+{
+    // A piece at a time, each one that the buffer holds whole, flushed before
+    // the next: a failed flush empties the buffer, so the last piece waits in
+    // it, and its write fails again at the closing flush, which reports why
+    // (errno). One write of more than the buffer would fail inside fwrite, and
+    // the reason would be gone by then. No new libc function: each costs the
+    // loader a binding at every start.
+    for (std::size_t at = 0; at < help.n; at += piece) {
+        if (at)
+            std::fflush(stdout);
+        std::fwrite(help.s + at, 1, help.n - at < piece ? help.n - at : piece, stdout);
+    }
+}
 
 void showversion() { std::puts("knurl " KNURL_VERSION); }
 

@@ -70,9 +70,11 @@ void identify(const args& a, unit bare, answer* out)
     int n = 0;
     for (std::size_t i = 0; i < ncatalogue; ++i) {
         const wheel& w = catalogue[i];
-        if (w.helix != 0) // the same marking as its straight row
+        if (w.helix != 0 && w.w != bydin) // the same marking as its straight row
             continue;
-        pct[i] = rule(rule(w.w == bydp ? pin : nin, 1, pitchof(w, unit::inch), 1) - 1, 100, 1, 1);
+        // A DP and a DIN 403 wheel are known round the work, the rest normal to the teeth.
+        const bool round = w.w == bydp || w.w == bydin;
+        pct[i] = rule(rule(round ? pin : nin, 1, pitchof(w, unit::inch), 1) - 1, 100, 1, 1);
         int j = n < shown ? n++ : shown;
         // Nearer first; a tie, decided beyond what binary rounding leaves, keeps the catalogue's order.
         for (; j > 0 && !atmost(std::fabs(pct[best[j - 1]]), std::fabs(pct[i]), 100 + std::fabs(pct[i])); --j)
@@ -98,14 +100,15 @@ void identify(const args& a, unit bare, answer* out)
         double own[2];
         for (int j = 0; j < 2; ++j) {
             const wheel& w = catalogue[best[j]];
-            own[j] = w.w == bydp ? pitchof(w, unit::inch) : rule(pitchof(w, unit::inch), 1, c, 1);
+            own[j] = w.w == bydp || w.w == bydin ? pitchof(w, unit::inch) : rule(pitchof(w, unit::inch), 1, c, 1);
         }
         bool wider = own[0] > own[1]; // a comparison, not fmax: no symbol more for the loader to bind
         double gap = rule(rule(own[wider ? 0 : 1], 1, own[wider ? 1 : 0], 1) - 1, 100, 1, 1);
         if (gap < 3) {
             add(out, key::close_wheels)
                 .set<fid::wheels>({&catalogue[best[0]], &catalogue[best[1]]})
-                .set<fid::apart>(gap);
+                .set<fid::apart>(gap)
+                .set<fid::tell>(true); // left out of a line two long names make too wide
         }
     }
 }

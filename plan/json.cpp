@@ -179,8 +179,8 @@ void showjson(const answer& a)
 // ]}
 void showoptions()
 {
-    static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word"};
-    static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::word) + 1, "a name for every kind");
+    static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word", "counted"};
+    static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::counted) + 1, "a name for every kind");
     std::printf("{\"schema\":%d,\"options\":[", schema);
     for (std::size_t i = 0; i < noptions; ++i) {
         const optdef& o = options[i];

@@ -11,7 +11,7 @@ void units(args* as, question q, unit* bare, unit* ru)
     //    inches unless --mm says bare numbers are millimetres; then a bare
     //    half of MIN:MAX or +A/-B takes the unit written on the other half.
     for (const optdef& o : options)
-        if (o.slot && (o.k == kind::length || o.k == kind::tol || o.k == kind::range || o.k == kind::finish)) {
+        if (o.slot && (o.k == kind::length || o.k == kind::tol || o.k == kind::range || o.k == kind::finish || o.k == kind::counted)) {
             word& w = as->*o.slot;
             for (int i = 0; w.text && i < w.parts; ++i)
                 if (w.e[i] == err::none && w.l[i].frac && w.l[i].u == unit::none && as->out != unit::mm)
@@ -31,8 +31,9 @@ void units(args* as, question q, unit* bare, unit* ru)
     const args& a = *as;
     const word* ends = q == question::range ? &a.range : q == question::chart ? &a.chart : nullptr;
     const word* first = ends ? ends : q == question::which ? &a.which : &a.diameter;
-    const word* lengths[] = {&a.wheel, &a.pitch, &a.which, &a.spacing, &a.diameter, ends};
-    bool in = false, metric = false;
+    // DIN's knurls and wheels are metric; a test knurl's diameter is a length like the work's.
+    const word* lengths[] = {&a.wheel, &a.pitch, &a.which, &a.spacing, &a.diameter, ends, &a.counted};
+    bool in = false, metric = a.din.text != nullptr;
     unit written = unit::none;
     for (const word* w : lengths)
         for (int i = 0; w && w->text && i < w->parts; ++i)

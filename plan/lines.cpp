@@ -129,6 +129,22 @@ constexpr linedef lines[] = {
     {key::advice, "advice", "", "Advice", " = ", role::warning,
      {{fid::advice, "the width of the knurling should not ", "exceed the diameter of the blank"}},
      "the handbook's advice, after too_wide"},
+    {key::din82, "din82", "", "DIN 82", " = ", role::detail,
+     {{fid::form}, {fid::nominal, " ", " mm"}, {fid::profile, ", ", " deg profile"}, {fid::pattern, ": "}},
+     "the DIN 82 knurl --din names: its form, pitch, profile when not 90 degrees, and pattern"},
+    {key::din403, "din403", "", "DIN 403", " = ", role::detail,
+     {{fid::wheel_form}, {fid::wheel_mm, " wheel, ", " mm"}, {fid::teeth, ", ", " teeth"}, {fid::form, ": rolls "},
+      {fid::nominal, " ", " mm"}, {fid::pattern, ", "}},
+     "the DIN 403 wheel --din names, its teeth from the table, and the DIN 82 knurl it rolls"},
+    {key::din_growth, "din_growth", "", "Growth", " = ", role::detail,
+     {{fid::growth}, {fid::form, ", DIN 82 for "}, {fid::nominal, " "}, {fid::formula, ": "}},
+     "the growth DIN 82's blank for the form gives, without --growth"},
+    {key::no_growth, "no_growth", "", "Growth", " = ", role::note,
+     {{fid::form, "none built in for "}, {fid::nominal, " "}, {fid::profile, "-", ": give --growth"}},
+     "a DIN 82 knurl for which the standard gives no blank: DIAMETER is the blank"},
+    {key::test_knurl, "test_knurl", "", "Test knurl", " = ", role::detail,
+     {{fid::crests}, {fid::on, " on ", ", the wheel's penetration and all"}},
+     "the count the pitch came from, which holds the wheel's penetration on the material"},
     {key::coarse_pitch, "note", "coarse_pitch", "Note", " = ", role::warning,
      {{fid::length, "a ", " pitch is coarser than any wheel's"}, SUGGEST}, "a pitch coarser than 2.5 mm"},
     {key::fine_pitch, "note", "fine_pitch", "Note", " = ", role::warning,
@@ -143,11 +159,13 @@ constexpr linedef lines[] = {
      {{fid::diameter, "ANSI B94.6 covers work up to 1 in; this is "}, SUGGEST},
      "work over 1 in, past the reach of the standard's tolerances"},
     {key::close_wheels, "note", "close_wheels", "Note", " = ", role::note,
-     {{fid::wheels}, {fid::apart, " are ", " apart: count the teeth to tell them"}},
+     {{fid::wheels}, {fid::apart, " are ", " apart: count the teeth"}, {fid::tell, " to tell them", "", "", false, verdict::yes, true}},
      "two wheels too close to tell apart by measuring"},
     {key::far_wheels, "note", "far_wheels", "Note", " = ", role::warning,
      {{fid::apart, "", " off the nearest wheel: a unit or count slip?"}},
      "a measurement more than 25% from every catalogue wheel"},
+    {key::off_series, "note", "off_series", "Note", " = ", role::note,
+     {{fid::nominal, "", " mm is not one of DIN 82's six pitches"}}, "a DIN pitch off DIN 82's series"},
 };
 #undef TRACK
 #undef SUGGEST
@@ -241,7 +259,7 @@ void jvalue(const field& x, unit ru, const char* fig, std::size_t n)
     case shape::count: std::printf("{\"value\":%lld,\"text\":", static_cast<long long>(x.n)); break;
     case shape::number: std::printf("{\"value\":%.17g,\"text\":", x.x); break;
     case shape::wheel: {
-        static const char ways[][6] = {"tpi", "dp", "mm", "wheel"};
+        static const char ways[][7] = {"tpi", "dp", "mm", "wheel", "din403"};
         std::fputs("{\"name\":", stdout);
         jstr(x.w->name, std::strlen(x.w->name));
         std::printf(",\"way\":\"%s\",\"pitch\":%.17g,\"helix\":%.17g,\"text\":", ways[x.w->w], x.w->x, x.w->helix);

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <initializer_list>
 
 #include "plan/planx.h"
 
@@ -38,7 +39,7 @@ bool modeof(const args& a, question* q, refusal* r)
 {
     // 1. The question: what a wheel is, which wheel, a range, a finished size, or a blank.
     *q = a.identify ? question::identify : a.which.text ? question::which : a.chart.text ? question::chart
-       : a.range.text ? question::range : a.growth.text ? question::growth : question::blank;
+       : a.range.text ? question::range : a.growth.text || dingrowth(a) ? question::growth : question::blank;
     const unsigned bit = 1U << static_cast<unsigned>(*q);
     const auto& names = askers.name;
 
@@ -76,6 +77,10 @@ bool modeof(const args& a, question* q, refusal* r)
     // 3. And what it needs is there.
     if (a.allow.text && !a.wheel.text)
         return fail(r, err::allow, a.allow.name, a.allow.text);
+    // A DIN form sets the pattern: the helix, the swivel and the diamond are its.
+    for (const word* set : {&a.helix, &a.swivel, &a.diamond})
+        if (a.din.text && set->text)
+            return fail(r, err::dinsets, set->name, set->text);
     if (a.helix.text && a.swivel.text)
         return fail(r, err::helixswivel, a.swivel.name);
     if (a.over.text && !a.spacing.text)

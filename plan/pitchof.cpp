@@ -13,20 +13,43 @@ double rule(double x, double y, double n, double c)
     return calc::tpitch(x, y, n, c, &fe);
 }
 
+bool countedof(refusal* r, const word& w, unit bare, unit ru, std::int64_t* n, double* d)
+{
+    // "N@D": a count, then a length.
+    if (w.parts != 2) {
+        fail(r, err::notcounted, w.name, w.text);
+        r->with = "N@D";
+        return false;
+    }
+    word k = w;
+    k.text = w.part[0];
+    if (!count(r, k, counted, n) || !len(r, w, bare, ru, d, nullptr, 1)) {
+        r->given = w.text;
+        return false;
+    }
+    return true;
+}
+
 bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
 {
     // 1. Exactly one way.
-    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text;
+    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text + !!a.din.text + !!a.counted.text;
     if (ways != 1)
         return fail(r, ways ? err::twopitch : err::nopitch, nullptr);
 
     // 2. The angles: a helix divides a pitch measured normal to the teeth; a
     //    swivel divides any pitch, for the wheel's teeth cross the work aslant.
+    //    A DIN form sets its own helix and diamond (modeof refuses either given).
+    din dn{};
+    if (a.din.text && !dinof(r, a.din, &dn))
+        return false;
     double helix = 1, swivel = 1;
     if (a.helix.text && !angle(r, a.helix, &helix))
         return false;
     if (a.swivel.text && !angle(r, a.swivel, &swivel))
         return false;
+    if (dn.helix != 0)
+        helix = calc::cosdeg(dn.helix);
     const double in1 = ru == unit::mm ? mmperin : 1; // an inch in the results' unit
     *w = {bywheel, 0, 0, nullptr};
 
@@ -34,7 +57,7 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     //    normal to the teeth a DP or a wheel's own pitch is that times the
     //    helix's cosine, and a TPI or a metric pitch is the figure given.
     double x, y = 1, n = 1, c = 1;
-    bool round = true;
+    bool round = true, worked = false;
     if (a.wheel.text || a.teeth.text) {
         // Round the work already, whatever its helix: pi*D/N.
         if (const word& one = a.wheel.text ? a.wheel : a.teeth; !a.wheel.text || !a.teeth.text)
@@ -58,6 +81,19 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
         if (swivel == 1)
             *w = {bydp, n, 0, nullptr};
         x = in1, y = calc::PI;
+    } else if (a.din.text && dn.wheel) {
+        // DIN 403's wheel: pi*d/z round the work, from its table's teeth.
+        x = convert(dn.row->d, unit::mm, ru), y = calc::PI, n = dn.row->z;
+    } else if (a.din.text) {
+        // DIN 82's pitch, normal to the teeth.
+        x = convert(dn.t, unit::mm, ru), c = helix, round = false;
+    } else if (a.counted.text) {
+        // Counted round the work on the work itself: the swivel and the
+        // wheel's penetration are in it already.
+        std::int64_t k;
+        if (!countedof(r, a.counted, bare, ru, &k, &x))
+            return false;
+        y = calc::PI, n = static_cast<double>(k), worked = true;
     } else {
         if (!len(r, a.pitch, bare, ru, &x))
             return false;
@@ -65,12 +101,14 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     }
 
     // 4. Round the work: over the swivel's cosine too, in the same one rounding.
-    p->p = rule(x, y, n, rule(c, swivel, 1, 1));
-    p->p0 = a.swivel.text ? rule(x, y, n, c) : p->p;
+    p->p = rule(x, y, n, worked ? 1 : rule(c, swivel, 1, 1));
+    p->p0 = !a.swivel.text ? p->p : worked ? rule(p->p, swivel, 1, 1) : rule(x, y, n, c);
     p->pn = round ? rule(rule(x, y, n, 1), helix, 1, 1) : rule(x, y, n, 1);
     p->cos = helix;
-    p->diagonal = a.helix.text && helix < 1;
-    p->aslant = c * swivel < 1;
+    p->diagonal = helix < 1;
+    // A DIN 403 wheel of helical teeth is marked with its pitch normal to them.
+    p->aslant = c * swivel < 1 || (dn.wheel && helix < 1);
+    p->diamond = dn.diamond ? dn.diamond : a.diamond.text ? a.diamond.text[0] : 0;
     // The same limit in either unit: a spacing of at most 1,000,000 in.
     if (!(p->p <= rule(most, in1, 1, 1)))
         return fail(r, err::coarse, nullptr);
@@ -84,6 +122,7 @@ double pitchof(const wheel& w, unit ru)
     switch (w.w) {
     case bytpi: return rule(in1, 1, w.x, c);
     case bydp: return rule(in1, calc::PI, w.x, 1);
+    case bydin: return rule(w.d, calc::PI, w.z, ru == unit::mm ? 1 : mmperin);
     default: return rule(w.x, 1, ru == unit::mm ? 1 : mmperin, c);
     }
 }

@@ -49,8 +49,10 @@ void canonical(const args& a, unit bare, answer* out)
             const word& w = a.*o.slot;
             canon& c = put(i);
             c.s[0] = w.text, c.n[0] = std::strlen(w.text);
-            if (o.k == kind::length || o.k == kind::tol || o.k == kind::finish || o.k == kind::range)
+            if (o.k == kind::length || o.k == kind::tol || o.k == kind::finish || o.k == kind::range || o.k == kind::counted)
                 lengths(c, w, o.k == kind::finish);
+            if (o.k == kind::counted)
+                c.sep = "@", c.u[0] = ""; // the count is a plain number
         } else if (!o.slot && ((i == optof("--identify") && a.identify) || (i == optof("--in") && a.out == unit::inch) ||
                                (i == optof("--mm") && a.out == unit::mm)))
             put(i);

@@ -33,6 +33,8 @@ enum class err : std::uint8_t {
     uncounted,
     // A percentage of the pitch.
     badpitchpct,
+    // DIN texts, and a test knurl's count.
+    notdin, dinform, wheelform, dintable, dinsets, notcounted,
 };
 
 // The words for a code, without the option and text it is about ("is not a
@@ -55,11 +57,6 @@ struct length {
 err rdlen(const char* s, length* l);
 
 } // namespace planner
-
-// The bytes of the buffer main gives the planner's standard output before
-// anything is written: the whole help fits it (checked where the help is
-// made), so that a write that fails fails at the flush, which knows why.
-inline constexpr std::size_t planbuf = 8192;
 
 // Plans for the blank that argv names and writes the answer: text, or with
 // --json one JSON object. Returns the exit status: 0, or 2 after one line and

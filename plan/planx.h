@@ -56,6 +56,7 @@ struct word {
 struct args {
     word wheel, teeth, tpi, dp, pitch, helix, swivel, allow;
     word range, growth, tol, finish, which, crests, spacing, over, chart, step, diamond;
+    word din, counted;
     word diameter;
     word width;
     bool identify = false, json = false;
@@ -70,7 +71,7 @@ inline constexpr char questions[][9] = {"blank", "growth", "range", "which", "id
 static_assert(sizeof questions / sizeof questions[0] == static_cast<std::size_t>(question::chart) + 1, "a name for every question");
 
 // What an option's text is, for the canonical vector and the page's form.
-enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag, finish, word };
+enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag, finish, word, counted };
 
 // The one list of options: getopt_long's table, where each text goes, the
 // questions each has a use in (one bit per question; the rest refuse it),
@@ -100,6 +101,11 @@ inline constexpr optdef options[] = {
      "diametral pitch, round the work: pi/P in"},
     {"--pitch", &args::pitch, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm", 0,
      "circular pitch, normal to the teeth (as DIN 82's)"},
+    {"--din", &args::din, ask::blank | ask::growth | ask::range, kind::word, "TEXT", "RAA08 RGE08 RGV12 RKE1 BL2006F08", 0,
+     "a DIN 82 knurl ('RGE 0,8': its pattern and pitch, and DIN 82's growth) or a DIN 403 wheel "
+     "('BL 20 06 F 08': its diameter and teeth)"},
+    {"--counted", &args::counted, ask::blank | ask::growth | ask::range | ask::chart, kind::counted, "N@D", "", 0,
+     "N crests counted on a test knurl of diameter D: the pitch round the work, penetration and all"},
     {"--helix", &args::helix, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::angle, "DEG", "0 30", 0,
      "helix of a diagonal or diamond wheel (usually 30): divides --tpi and --pitch by cos DEG; --dp "
      "and --wheel are round the work already"},
@@ -198,7 +204,7 @@ const char* markname(err e, char mark);
 // Wheels, tolerances, and where a blank lies.
 
 // The ways a wheel's pitch is given; a catalogue row names one of the first three.
-enum way { bytpi, bydp, bymm, bywheel };
+enum way { bytpi, bydp, bymm, bywheel, bydin };
 
 // The wheel a line names, with its pitches: round the work (transverse), the
 // straight wheel's own before a swivel, and normal to the teeth, all in the
@@ -209,14 +215,18 @@ struct pitch {
     double cos;
     bool diagonal;
     bool aslant; // p is not the pitch the wheel is marked with: a helix on a TPI or mm pitch, or a swivel
+    char diamond = 0; // 'm' or 'f' for a male or female diamond's depth, else 0
 };
 
-// A wheel of the catalogue: its pitch as marked, and its helix in degrees.
+// A wheel of the catalogue: its pitch as marked, and its helix in degrees;
+// a DIN 403 wheel rolls pi*d/z round the work, whatever its helix.
 struct wheel {
     way w;
     double x; // teeth per inch, diametral pitch, or circular pitch in mm
     double helix;
-    const char* name; // "96 DP", "25 TPI", "0.8 mm"
+    const char* name; // "96 DP", "25 TPI", "0.8 mm", "AA/KE/KV 20/79"
+    double d = 0;     // a DIN 403 wheel's diameter in mm
+    double z = 0;     // and its teeth
 };
 inline constexpr std::size_t mostwheels = 128; // room for the catalogue to grow
 extern const wheel catalogue[];
@@ -265,10 +275,11 @@ enum class key : std::uint8_t {
     finished_below, blank_above, finished_above, within, outside, no_diameter, diameter, wheels, wheel, nearest_wheel, tpi,
     dp, metric, nearest, next, then, depth, finished_tolerance, chart_row, no_size, blank_only, finished_only, left_out,
     chart_finish, from_stock, too_wide, advice,
+    din82, din403, din_growth, no_growth, test_knurl,
     // The notes.
-    coarse_pitch, fine_pitch, small_wheel, large_wheel, few_crests, past_standard, close_wheels, far_wheels,
+    coarse_pitch, fine_pitch, small_wheel, large_wheel, few_crests, past_standard, close_wheels, far_wheels, off_series,
 };
-inline constexpr std::size_t nkeys = static_cast<std::size_t>(key::far_wheels) + 1;
+inline constexpr std::size_t nkeys = static_cast<std::size_t>(key::off_series) + 1;
 
 // What a line is to its reader: the line the question is about, one that
 // says the answer may mislead, the standard's reach or wheels close
@@ -320,7 +331,7 @@ enum class fid : std::uint8_t {
     spacings, tolerance, percent, source, from, to, tracking, of, wheel, tpi, dp, metric, wheel_name, offby, depth,
     share, along, diamond, plus, minus, suggest, length, wheels, apart, size, fraction, blank, centre, past, limit,
     ofpitch, step,
-    take_off, width, advice,
+    take_off, width, advice, form, nominal, pattern, profile, wheel_form, wheel_mm, teeth, formula, growth, on, tell,
 };
 struct fielddef {
     fid f;         // the row's own field, checked below
@@ -374,9 +385,20 @@ inline constexpr fielddef fields[] = {
     {fid::take_off, "take_off", form::length},     // what comes off a size to reach the blank
     {fid::width, "width", form::length},           // the width to be knurled
     {fid::advice, "advice", form::flag},           // the handbook's advice is given
+    {fid::form, "form", form::words},              // a DIN 82 knurl's form: "RGE"
+    {fid::nominal, "pitch", form::number2},        // its pitch in mm, as DIN writes it
+    {fid::pattern, "pattern", form::words},        // what the form rolls: "diamond, points raised"
+    {fid::profile, "profile", form::count},        // the teeth's profile angle, when not 90 degrees
+    {fid::wheel_form, "wheel_form", form::words},  // a DIN 403 wheel's form: "BL"
+    {fid::wheel_mm, "wheel_mm", form::number2},    // its diameter in mm
+    {fid::teeth, "teeth", form::count},            // its teeth, from DIN 403's table
+    {fid::formula, "formula", form::words},        // DIN 82's blank for the form: "d1 - 0.67*t"
+    {fid::growth, "growth", form::length},         // the growth that formula gives
+    {fid::on, "on", form::length},                 // the test blank a count was made on
+    {fid::tell, "to_tell", form::flag},            // the close wheels' note says what counting tells
 };
 inline constexpr std::size_t nfields = sizeof fields / sizeof fields[0];
-static_assert(nfields == static_cast<std::size_t>(fid::advice) + 1, "a row for every field");
+static_assert(nfields == static_cast<std::size_t>(fid::tell) + 1, "a row for every field");
 static_assert(inplace(fields, &fielddef::f), "each field's row in its place");
 
 constexpr form howof(fid f) { return fields[static_cast<std::size_t>(f)].how; }
@@ -605,8 +627,41 @@ double rule(double x, double y, double n, double c);
 // any wheel set at an angle). False after filling *r.
 bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w);
 
+// A test knurl's "N@D" in w: its crests in *n, its diameter in unit ru in *d.
+// False after filling *r.
+bool countedof(refusal* r, const word& w, unit bare, unit ru, std::int64_t* n, double* d);
+
 // The transverse pitch in unit ru of a catalogue wheel, set parallel to the work.
 double pitchof(const wheel& w, unit ru);
+
+// A DIN text as read: a knurl of DIN 82, or a wheel of DIN 403 and the knurl
+// it rolls. The words are the tables' own (plan/din.cpp).
+struct din {
+    const char* form;    // the knurl's DIN 82 form: "RGE"
+    const char* pattern; // what it rolls: "diamond, points raised"
+    double helix;        // 30 for the left-hand, right-hand and diamond forms, else 0
+    char diamond;        // 'm' for points raised, 'f' for points indented, else 0
+    const char* formula; // DIN 82's blank for the 90 degree profile: "d1 - 0.67*t"
+    double factor;       // its factor of t
+    double t;            // the pitch in mm
+    int dec;             // the decimals it was written with, at least 1
+    bool series;         // t is one of DIN 82's six
+    std::int64_t profile; // 90 or 105 degrees
+    const planner::wheel* row; // a DIN 403 wheel's row of the catalogue, which holds its diameter and teeth
+    const char* wheel;         // its form, "BL"; null for a DIN 82 knurl
+};
+
+// The text of w ("RGE 0,8", "rge08-105", "BL 20 06 F 08", "AA 2006 08") into
+// *d. False after filling *r.
+bool dinof(refusal* r, const word& w, din* d);
+
+// The lines that name what --din gave, and (growth) the growth DIN 82 gives
+// for it, or (nogrowth) that none is built in; nothing without --din.
+void dinlines(const args& a, answer* out, bool growth, bool nogrowth);
+
+// True when a asks for DIN 82's growth: a DIN 82 knurl of the 90 degree
+// profile, and no --growth; that growth in unit ru into *g when asked.
+bool dingrowth(const args& a, unit ru = unit::mm, double* g = nullptr);
 
 // The default tolerance for a wheel: ANSI B94.6 Class I for 64, 96, 128 and
 // 160 DP set parallel to the work, else 10% of a tooth spacing.
@@ -720,8 +775,11 @@ bool widthof(refusal* r, const args& a, unit bare, unit ru, double* w);
 // When the width w to be knurled is more than the blank d: the warning, and the handbook's advice.
 void widthline(answer* out, double w, double d);
 
-// The approximate depth of the teeth for the wheel: the makers' rule.
-void depth(const args& a, const pitch& p, answer* out);
+// The approximate depth of the teeth for the wheel: the makers' rule, for its diamond.
+void depth(const pitch& p, answer* out);
+
+// The line that says a pitch came from a test knurl's count, when it did.
+void countline(const args& a, unit bare, answer* out);
 
 // ---------------------------------------------------------------------------
 // Showing: the only routines that write.

@@ -30,6 +30,8 @@ void range(const args& a, unit bare, answer* out)
         return;
 
     // 3. The list.
+    dinlines(a, out, false, false);
+    countline(a, bare, out);
     spacingline(out, pt);
     if (from > to)
         add(out, key::no_diameter).set<fid::from>(dlo).set<fid::to>(dhi);

@@ -112,12 +112,13 @@ void take(word* w, kind k, const char* text, int at)
 {
     w->text = text, w->at = at;
     w->parts = 1, w->part[0] = text, w->e[0] = err::none;
-    // The two parts: "MIN:MAX" at its one colon, "+A/-B" at its "/-".
+    // The two parts: "MIN:MAX" at its one colon, "N@D" at its one "@", "+A/-B" at its "/-".
     const char* split = nullptr;
     std::size_t skip = 0;
-    if (k == kind::range) {
-        split = std::strchr(text, ':');
-        if (!split || std::strchr(split + 1, ':') || std::strlen(split + 1) >= sizeof w->first) {
+    if (k == kind::range || k == kind::counted) {
+        const char at = k == kind::range ? ':' : '@';
+        split = std::strchr(text, at);
+        if (!split || std::strchr(split + 1, at) || std::strlen(split + 1) >= sizeof w->first) {
             w->parts = 0;
             return;
         }
@@ -131,7 +132,7 @@ void take(word* w, kind k, const char* text, int at)
         }
         std::memcpy(w->first, text + skip, n);
         w->first[n] = '\0';
-        w->parts = 2, w->part[0] = w->first, w->part[1] = split + (k == kind::range ? 1 : 2), w->e[1] = err::none;
+        w->parts = 2, w->part[0] = w->first, w->part[1] = split + (k == kind::finish ? 2 : 1), w->e[1] = err::none;
     }
     if (k == kind::count || k == kind::word || k == kind::flag)
         return;

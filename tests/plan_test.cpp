@@ -256,6 +256,7 @@ void typed(const json& l, const char* name)
     rest = rest.substr(std::string(doc.label).size());
     std::sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     shown.push_back("ANSI B94.6");
+    shown.push_back("DIN 82");
     shown.push_back("up to 1 in");
     shown.push_back("fewer than 1 crest");
     for (const auto& t : shown)
@@ -309,6 +310,34 @@ void check(const asked* rows, std::size_t n)
 TEST(plan, worked)
 {
     static const asked rows[] = {
+        // DIN 82: RGE 0.8 on a 12 mm nominal. Its blank is d1 - 0.67*t = 11.464 mm, 38.99 crests of
+        // 0.8/cos 30 = 0.9238 mm round the work, so 39 crests: 39 * 0.9238 / pi = 11.468 mm, +/-10% of a
+        // spacing (0.029 mm); the growth raises it to 12.004 mm. Points raised: 40% of 0.8 mm deep.
+        {"DIN 82: RGE 0,8 on a 12 mm nominal, the standard's own growth", {"--din", "RGE 0,8", "12"},
+         "Turn to = 11.468 mm +/-0.029 mm, 39 crests, finished 12.004 mm\n"
+         "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
+         "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Tooth spacing = 0.924 mm, round the work\n"
+         "Before growth = 11.464 mm, 38.99 crests\n"
+         "Blank = 11.468 mm, 39 crests, +0.004 mm\n"
+         "Finished = 12.004 mm, +0.004 mm\n"
+         "Tooth depth = about 0.320 mm, 40% of the normal circular pitch (male diamond)\n"
+         "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"
+         "Finished tolerance = none set: give one with --finish\n"},
+        // DIN 403: BL 20 06 F 08 has 68 teeth (its table), so pi * 20 / 68 = 0.9240 mm round the work;
+        // 11.5 mm holds 11.5 * 68 / 20 = 39.10 crests, 0.10 of a spacing off 39 (11.471 mm): inside.
+        // A left-hand wheel rolls a right-hand knurl, 0.924 * cos 30 = 0.800 mm normal, 35% deep.
+        {"DIN 403: BL 20 06 F 08 on an 11.5 mm blank, its teeth from the table", {"--din", "BL 20 06 F 08", "11.5"},
+         "Turn to = 11.471 mm +/-0.029 mm, 39 crests: 11.500 mm as it is is inside\n"
+         "From stock = 11.500 mm, 0.029 mm off\n"
+         "DIN 403 = BL wheel, 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\n"
+         "Tooth spacing = 0.924 mm, round the work\n"
+         "Crests on the blank = 39.10\n"
+         "Next smaller = 11.471 mm, 39 crests, -0.029 mm\n"
+         "Next larger = 11.765 mm, 40 crests, +0.265 mm\n"
+         "Tracks = yes: 0.029 mm from 39 crests, 0.10 of a tooth spacing\n"
+         "Tooth depth = about 0.280 mm, 35% of the normal circular pitch\n"
+         "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"},
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
          "From stock = 1 = 1.0000 in, 0.0041 in off\n"
@@ -437,7 +466,7 @@ TEST(plan, worked)
          "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
-         "Wheels that track on 0.5000 in = 19 of 52\n"
+         "Wheels that track on 0.5000 in = 25 of 76\n"
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
          "64 DP diagonal 30 deg = 32 crests, 0.00 of a tooth spacing off\n"
          "96 DP straight = 48 crests, 0.00 of a tooth spacing off\n"
@@ -446,14 +475,20 @@ TEST(plan, worked)
          "128 DP diagonal 30 deg = 64 crests, 0.00 of a tooth spacing off\n"
          "160 DP straight = 80 crests, 0.00 of a tooth spacing off\n"
          "160 DP diagonal 30 deg = 80 crests, 0.00 of a tooth spacing off\n"
+         "AA/KE/KV 20/63 = 40 crests, 0.005 of a tooth spacing off\n"
          "0.3 mm straight = 133 crests, 0.01 of a tooth spacing off\n"
          "25 TPI diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
          "14 TPI straight = 22 crests, 0.01 of a tooth spacing off\n"
+         "AA/KE/KV 20/126 = 80 crests, 0.01 of a tooth spacing off\n"
          "21 TPI straight = 33 crests, 0.01 of a tooth spacing off\n"
          "50 TPI diagonal 30 deg = 68 crests, 0.02 of a tooth spacing off\n"
+         "AA/KE/KV 15/39 = 33 crests, 0.02 of a tooth spacing off\n"
+         "AA/KE/KV 20/52 = 33 crests, 0.02 of a tooth spacing off\n"
          "35 TPI straight = 55 crests, 0.02 of a tooth spacing off\n"
          "1.5 mm diagonal 30 deg = 23 crests, 0.04 of a tooth spacing off\n"
+         "AA/KE/KV 15/78 = 66 crests, 0.04 of a tooth spacing off\n"
          "14 TPI diagonal 30 deg = 19 crests, 0.04 of a tooth spacing off\n"
+         "AA/KE/KV 15/59 = 50 crests, 0.05 of a tooth spacing off\n"
          "2.0 mm straight = 20 crests, 0.05 of a tooth spacing off\n"
          "47 TPI diagonal 30 deg = 64 crests, 0.06 of a tooth spacing off\n"
          "1.6 mm straight = 25 crests, 0.06 of a tooth spacing off\n"},
@@ -706,10 +741,16 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
          "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"no wheel tracks: the nearest", {"--which", "0.17", "--tol", "1%"},
-         "Wheels that track on 0.1700 in = none of 52\n"
-         "Nearest = 30 TPI straight: 16 crests, 0.02 of a tooth spacing off\n"},
+         "Wheels that track on 0.1700 in = none of 76\n"
+         "Nearest = AA/KE/KV 15/59: 17 crests, 0.02 of a tooth spacing off\n"},
         {"which wheels, in mm, to a tight tolerance", {"--mm", "--which", "25", "--tol", "0.01"},
-         "Wheels that track on 25.000 mm = 10 of 52\n"
+         "Wheels that track on 25.000 mm = 16 of 76\n"
+         "AA/KE/KV 15/78 = 130 crests, 0.00 of a tooth spacing off\n"
+         "AA/KE/KV 15/48 = 80 crests, 0.00 of a tooth spacing off\n"
+         "AA/KE/KV 15/39 = 65 crests, 0.00 of a tooth spacing off\n"
+         "BL/BR/GE/GV 15/51 = 85 crests, 0.00 of a tooth spacing off\n"
+         "AA/KE/KV 20/52 = 65 crests, 0.00 of a tooth spacing off\n"
+         "BL/BR/GE/GV 20/68 = 85 crests, 0.00 of a tooth spacing off\n"
          "64 DP straight = 63 crests, 0.01 of a tooth spacing off\n"
          "64 DP diagonal 30 deg = 63 crests, 0.01 of a tooth spacing off\n"
          "2.0 mm diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
@@ -725,18 +766,19 @@ TEST(plan, answers)
          "Teeth per inch = 43.927, normal to the teeth\n"
          "Diametral pitch = 138.000, round the work\n"
          "Metric pitch = 0.5782 mm, normal to the teeth\n"
-         "Nearest = 0.6 mm, -3.63%\n"
-         "Next = 47 TPI, +7.00%\n"
-         "Then = 128 DP, -7.25%\n"},
+         "Nearest = BL/BR/GE/GV 20/109, +0.31%\n"
+         "Next = BL/BR/GE/GV 15/82, +0.62%\n"
+         "Then = AA/KE/KV 20/105, -3.37%\n"
+         "Note = BL/BR/GE/GV 20/109 and BL/BR/GE/GV 15/82 are 0.31% apart: count the teeth\n"},
         {"identified from inked lines of a diagonal wheel", {"--identify", "--helix", "30", "--spacing", "0.4in", "--over", "10"},
          "Tooth spacing = 0.0462 in, round the work\n"
          "Teeth per inch = 25.000, normal to the teeth\n"
          "Diametral pitch = 68.017, round the work\n"
          "Metric pitch = 1.0160 mm, normal to the teeth\n"
          "Nearest = 25 TPI, +0.00%\n"
-         "Next = 1.0 mm, +1.60%\n"
-         "Then = 64 DP, -5.91%\n"
-         "Note = 25 TPI and 1.0 mm are 1.60% apart: count the teeth to tell them\n"},
+         "Next = BL/BR/GE/GV 20/54, +0.83%\n"
+         "Then = 1.0 mm, +1.60%\n"
+         "Note = 25 TPI and BL/BR/GE/GV 20/54 are 0.83% apart: count the teeth\n"},
         {"identified from inked lines in mm", {"--identify", "--spacing", "12.7mm", "--over", "10"},
          "Tooth spacing = 1.270 mm, round the work\n"
          "Teeth per inch = 20.000, normal to the teeth\n"
@@ -789,6 +831,29 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--range", "1in:30mm"}, "--range '1in:30mm': MIN and MAX are in different units"},
         // Tolerances.
         {{"--tpi", "20", "--tol", "0%", "1"}, "--tol '0%': must be a percentage above 0 and below 50"},
+        // DIN texts, and a test knurl's count.
+        {{"--din", "RGX 0,8", "12"}, "--din 'RGX 0,8': names no DIN 82 form: RAA RBL RBR RGE RGV RKE RKV"},
+        {{"--din", "XY 20 06 08", "12"}, "--din 'XY 20 06 08': names no DIN 403 form: AA BL BR GE GV KE KV"},
+        {{"--din", "BL 25 06 F 08", "12"}, "--din 'BL 25 06 F 08': is not in DIN 403's table of 15 and 20 mm wheels"},
+        {{"--din", "AA 20 06 0,7", "12"}, "--din 'AA 20 06 0,7': is not in DIN 403's table of 15 and 20 mm wheels"},
+        {{"--din", "RGE", "12"}, "--din 'RGE': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "RGE 0,8 x", "12"}, "--din 'RGE 0,8 x': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "RGE 08-100", "12"}, "--din 'RGE 08-100': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "BL 20 F 06 08", "12"}, "--din 'BL 20 F 06 08': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "RGE08", "--helix", "30", "12"}, "--helix '30': is set by the form --din gives"},
+        {{"--din", "RBL08", "--swivel", "30", "12"}, "--swivel '30': is set by the form --din gives"},
+        {{"--din", "RAA08", "--diamond", "male", "12"}, "--diamond 'male': is set by the form --din gives"},
+        {{"--din", "RGE08", "--growth", "13", "12"}, "--growth '13': is not less than DIAMETER"},
+        {{"--din", "RGE08", "--pitch", "0.8", "12"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--din", "RGE08", "--which", "12"}, "--din 'RGE08': has no use with --which"},
+        {{"--counted", "48", "0.5"}, "--counted '48': must give the crests and the diameter as N@D"},
+        {{"--counted", "48@1@2", "0.5"}, "--counted '48@1@2': must give the crests and the diameter as N@D"},
+        {{"--counted", "0@0.5in", "0.5"}, "--counted '0@0.5in': must be a whole number from 1 to 10000000"},
+        {{"--counted", "4.5@0.5in", "0.5"}, "--counted '4.5@0.5in': must be a whole number from 1 to 10000000"},
+        {{"--counted", "48@0.5xx", "0.5"}, "--counted '48@0.5xx': has a unit knurl does not know (in or mm)"},
+        {{"--counted", "48@1/2mm", "0.5"}, "--counted '48@1/2mm': is a fraction; fractions are inch lengths"},
+        {{"--counted", "48@0.5in", "--dp", "96", "0.5"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--counted", "48@1in", "--identify", "--crests", "4", "1"}, "--counted '48@1in': has no use with --identify"},
         {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and below 50"},
         {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and below 50"},
         {{"--tpi", "20", "--tol", "xyz", "1"}, "--tol 'xyz': is not a number"},
@@ -811,8 +876,8 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--swivel", "1/2", "1"}, "--swivel '1/2': takes no fraction: give a decimal number"},
         {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: knurl plans swivels for straight wheels only"},
         // The pitch, exactly one way.
-        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one of --wheel and --teeth, --tpi, --dp, --pitch"},
-        {{"1"}, "no pitch: give --wheel and --teeth, --tpi, --dp or --pitch"},
+        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"1"}, "no pitch: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
         {{"--teeth", "40", "1"}, "--teeth '40': needs the other of --wheel and --teeth"},
         {{"--wheel", "1", "1"}, "--wheel '1': needs the other of --wheel and --teeth"},
         {{"--tpi", "20", "--tpi", "25", "1"}, "--tpi '25': is given twice"},
@@ -849,7 +914,7 @@ TEST(plan, refuses)
         {{"--tpi"}, "option '--tpi': needs a value"},
         {{"--foo", "1"}, "unknown option '--foo'"},
         // An abbreviation of more than one option names them all, as far as the line holds.
-        {{"--d", "96", "1"}, "option '--d': is ambiguous: it could be --dp or --diamond"},
+        {{"--d", "96", "1"}, "option '--d': is ambiguous: it could be --dp, --din or --diamond"},
         {{"--t=20", "1"}, "option '--t=20': is ambiguous: it could be --teeth, --tpi or --tol"},
         {{"--=1", "1"}, "option '--=1': is ambiguous: it could be --wheel, --teeth, --tpi, ..."},
         {{"-x", "1"}, "unknown option '-x'"},
@@ -1197,6 +1262,36 @@ TEST(plan, decides)
         const char* want;
     } rows[] = {
         // Turn to is the centre of a band of whole crests: the first line says when the blank as it is lies inside.
+        // DIN texts as drawings write them, in any case; the table's teeth, never pi*d/t rounded.
+        {"DIN 82: the pitch written without its point", {"--din", "rge08", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
+        {"DIN 82: the pitch with a point, and the standard's name after", {"--din", "RKV 1.2 DIN 82", "12"}, "DIN",
+         "DIN 82 = RKV 1.2 mm: cross, points indented\n"},
+        {"DIN 82: female forms take a third of t", {"--din", "RGV 1", "12"}, "Growth", "Growth = 0.330 mm, DIN 82 for RGV 1.0: d1 - 0.33*t\n"},
+        {"DIN 82: the straight and diagonal forms half of t", {"--din", "RBL 16", "12"}, "Growth", "Growth = 0.800 mm, DIN 82 for RBL 1.6: d1 - 0.5*t\n"},
+        {"DIN 82: the 105 degree profile has no built-in growth, and DIAMETER is the blank", {"--din", "RGE 08-105", "12"}, "Growth",
+         "Growth = none built in for RGE 0.8-105: give --growth\n"},
+        {"DIN 82: --growth given wins", {"--din", "RGE08", "--growth", "0.5mm", "12"}, "Before", "Before growth = 11.500 mm, 39.11 crests\n"},
+        {"DIN 82: a pitch off the series is planned, with a note", {"--din", "RAA 0,7", "12"}, "Note", "Note = 0.7 mm is not one of DIN 82's six pitches\n"},
+        {"DIN 82: in inches, the growth too", {"--din", "RGE08", "0.5in"}, "Growth", "Growth = 0.0211 in, DIN 82 for RGE 0.8: d1 - 0.67*t\n"},
+        {"DIN 403: a 15 mm wheel of 1.0 mm has 48 teeth, not 47", {"--din", "AA 1506 1", "12"}, "DIN",
+         "DIN 403 = AA wheel, 15 mm, 48 teeth: rolls RAA 1.0 mm, grooves parallel to axis\n"},
+        {"DIN 403: a 20 mm AA wheel of 0.8 mm has 79 teeth, 0.7953 mm round its rim", {"--din", "AA 2006 08", "12"}, "Tooth s",
+         "Tooth spacing = 0.795 mm\n"},
+        {"DIN 403: a GE wheel rolls a female diamond", {"--din", "GE 15 06 1", "12"}, "Tooth d",
+         "Tooth depth = about 0.249 mm, 25% of the normal circular pitch (female diamond)\n"},
+        {"DIN 403: a KV wheel rolls RKE", {"--din", "kv 15 04 f 1,2 DIN 403", "12"}, "DIN",
+         "DIN 403 = KV wheel, 15 mm, 39 teeth: rolls RKE 1.2 mm, cross, points raised\n"},
+        {"DIN 403: a marking with --growth plans the finished size", {"--din", "BL 20 06 F 08", "--growth", "0.4mm", "12"}, "Turn",
+         "Turn to = 11.471 mm +/-0.029 mm, 39 crests, finished 11.871 mm\n"},
+        {"DIN 403's wheels in the catalogue: 20/79 is 0.7953 mm round the work", {"--identify", "--wheel", "20mm", "--teeth", "79"}, "Ne",
+         "Nearest = AA/KE/KV 20/79, +0.00%\nNext = AA/KE/KV 15/59, -0.42%\n"},
+        {"DIN 403's wheels: a note two long names would push past 80 columns keeps its advice short", {"--identify", "--wheel", "20mm", "--teeth", "79"},
+         "Note", "Note = AA/KE/KV 20/79 and AA/KE/KV 15/59 are 0.42% apart: count the teeth\n"},
+        // A test knurl's count holds the swivel it was rolled at: the straight wheel's own pitch is the count's times its cosine.
+        {"a counted pitch with a swivel", {"--counted", "48@0.5in", "--swivel", "10", "0.5"}, "Or",
+         "Or swivel for 47 crests = 15.36 deg, on the blank as it is\n"},
+        {"a counted pitch in a range", {"--counted", "48@1/2", "--range", "0.48:0.5"}, "0.", "0.4896 in, 47 crests\n0.5000 in, 48 crests\n"},
+        {"a counted pitch in mm", {"--counted", "40@12.7mm", "12.7"}, "Tracks", "Tracks = yes, exactly: 40 crests\n"},
         {"on the limit, below", {"--dp", "96", "0.499"}, "Tr", "Tracks = yes: 0.0010 in from 48 crests, 0.10 of a tooth spacing\n"},
         {"on the limit, below: the centre above it, and the blank inside", {"--dp", "96", "0.499"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests: 0.4990 in as it is is inside\n"},
         {"on the limit, above: the centre below it, never the band's edge", {"--dp", "96", "0.501"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests: 0.5010 in as it is is inside\n"},
@@ -1207,7 +1302,7 @@ TEST(plan, decides)
         {"on a metric limit", {"--dp", "64", "--tol", "0.05mm", "273mm"}, "Tracks", "Tracks = yes: 0.050 mm from 688 crests, 0.13 of a tooth spacing\n"},
         {"a no that shows as its tolerance shows it is over", {"--dp", "96", "--tol", "0.001", "0.49899996"}, "Tracks",
          "Tracks = no: 0.00100004 in from 48 crests, 0.10 of a tooth spacing\n"},
-        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 26 of 51\n"},
+        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 34 of 75\n"},
         // Growth aims at F - G and judges the finished size by its own tolerance.
         {"growth finds the perfect blank", {"--dp", "96", "--growth", "0.004", "0.504"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in\n"},
         {"growth finds the perfect blank, 64 DP", {"--dp", "64", "--growth", "0.003", "1.003"}, "Turn", "Turn to = 1.0000 in +/-0.0015 in, 64 crests, finished 1.0030 in\n"},
@@ -1272,7 +1367,7 @@ TEST(plan, decides)
         {"which: a whole count by the whole-number rule is none off", {"--which", "0.5000000001"}, "64 DP s",
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"},
         {"which: none of the wheels, and the nearest", {"--which", "0.001"}, "",
-         "Wheels that track on 0.0010 in = none of 52\nNearest = 0.3 mm straight: 1 crest, 0.73 of a tooth spacing off\n"},
+         "Wheels that track on 0.0010 in = none of 76\nNearest = 0.3 mm straight: 1 crest, 0.73 of a tooth spacing off\n"},
         {"which: the wheels left out, each named", {"--which", "0.5", "--tol", "0.0026"}, "Left",
          "Left out = 0.3 mm straight: --tol is half its tooth spacing or more\n"
          "Left out = 0.3 mm diagonal 30 deg: --tol is half its tooth spacing or more\n"
@@ -1309,8 +1404,8 @@ TEST(plan, decides)
          "Note = a 1.5708 in pitch is coarser than any wheel's\n"},
         {"identify: wheels that tie exactly keep the catalogue's order, whatever binary rounding leaves", {"--identify", "--spacing", "2/97in"}, "N",
          "Nearest = 47 TPI, -3.09%\nNext = 50 TPI, +3.09%\n"},
-        {"a spacing half-way between two wheels ranks them in the catalogue's order", {"--identify", "--spacing", "1/15in"}, "Next",
-         "Next = 14 TPI, -6.67%\n"},
+        {"a spacing half-way between two wheels ranks them in the catalogue's order", {"--identify", "--spacing", "1/34in"}, "Next",
+         "Next = 35 TPI, +2.94%\n"},
         {"a bare MIN takes the unit of MAX", {"--tpi", "20", "--range", "1:30mm"}, "1.213", "1.213 mm, 3 crests\n"},
         {"a bare MIN takes the unit of MAX, whatever the line", {"--in", "--tpi", "20", "--range", "1:2mm"}, "0.0477", "0.0477 in, 3 crests\n"},
         // One rule for units on +A/-B: a unit on one side serves a bare other; two written are each their own.
@@ -1571,10 +1666,26 @@ TEST(plan, roles)
     }
 }
 
+// A test knurl of 48 crests on 1/2 in is 96 DP as it rolls: pi * 0.5 / 48 = pi/96 in round the work,
+// so its answer on 1/2 in is 96 DP's, but for the line that names the count and the tolerance, which
+// is the default 10% of a spacing (0.0010 in here too), for no marking says it is a 96 DP wheel.
+TEST(plan, counted)
+{
+    run counted = knurl({"--counted", "48@0.5in", "0.5"}), dp = knurl({"--dp", "96", "1/2"});
+    ASSERT_EQ(counted.status, 0) << counted.err;
+    std::string want = dp.out;
+    // After Turn to and its From stock line.
+    want.insert(want.find('\n', want.find('\n') + 1) + 1, "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n");
+    want.replace(want.find("ANSI B94.6 Class I for 96 DP"), 28, "10% of a tooth spacing, by default");
+    EXPECT_EQ(counted.out, want);
+    checkjson({"--counted", "48@0.5in", "0.5"}, counted.out, "the 96 DP case");
+}
+
 // Behaviours that a changed line of the planner must not pass unnoticed.
 TEST(plan, pinned)
 {
-    // The catalogue: each marking straight and diagonal at 30 degrees.
+    // The catalogue: each marking straight and diagonal at 30 degrees; each DIN 403 wheel once, by its
+    // diameter and teeth, its helix that of the forms that share it.
     run all = knurl({"--json", "--which", "0.5", "--tol", "49.99%"});
     ASSERT_EQ(all.status, 0) << all.err;
     std::map<std::string, std::vector<double>> helices;
@@ -1582,13 +1693,14 @@ TEST(plan, pinned)
     for (const auto& l : wheels["lines"])
         if (l["key"] == "wheel")
             helices[l["wheel"]["name"].get<std::string>()].push_back(l["wheel"]["helix"].get<double>());
-    EXPECT_EQ(helices.size(), 26u);
+    EXPECT_EQ(helices.size(), 26u + 24u);
     for (auto& [name, h] : helices) {
         std::sort(h.begin(), h.end());
-        EXPECT_EQ(h, (std::vector<double>{0, 30})) << name;
+        bool din = name.find('/') != std::string::npos;
+        EXPECT_EQ(h, din ? std::vector<double>{name.rfind("AA", 0) == 0 ? 0.0 : 30.0} : (std::vector<double>{0, 30})) << name;
     }
     // Wheels that tie exactly keep the catalogue's order: every DP holds a whole count on 1/2 in.
-    const std::string ties = "Wheels that track on 12.700 mm = 19 of 52\n"
+    const std::string ties = "Wheels that track on 12.700 mm = 25 of 76\n"
                              "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
                              "64 DP diagonal 30 deg = 32 crests, 0.00 of a tooth spacing off\n"
                              "96 DP straight = 48 crests, 0.00 of a tooth spacing off\n";
