@@ -80,14 +80,17 @@ void growth(const args& a, unit bare, answer* out)
         cand& c = cs[i];
         const std::int64_t k = c.k;
         c.b = k >= 1 ? diamof(k, p) : 0;
-        c.f = c.b + g;
+        volatile double f = c.b + g; // each sum rounded to double, as on every platform
+        c.f = f;
         if (k < 1 || !fin.from)
             continue;
         // The band's edges from the finished size, against each limit.
-        double hi = c.f + tl - d, lo = c.f - tl - d;
+        volatile double top = c.f + tl, bottom = c.f - tl;
+        volatile double hi = top - d, lo = bottom - d;
         c.ok = atmost(-fin.minus, lo, d) && atmost(hi, fin.plus, d);
         bool up = hi - fin.plus >= -fin.minus - lo;
-        c.past = up ? hi - fin.plus : -fin.minus - lo;
+        volatile double past = up ? hi - fin.plus : -fin.minus - lo;
+        c.past = past;
         c.limit = up ? fin.plus : -fin.minus;
     }
 
