@@ -44,7 +44,8 @@ void chart(const args& a, unit bare, answer* out)
     finish fin{0, 0, nullptr, false};
     refusal* r = &out->no;
     const unit ru = out->ru;
-    const bool grown = a.growth.text;
+    // A DIN 82 knurl brings its standard's growth when --growth is not given.
+    const bool grown = a.growth.text || dingrowth(a, ru, nullptr);
     if (!pitchof(r, a, bare, ru, &pt, &w) || !endsof(r, a.chart, bare, ru, &dlo, &dhi))
         return;
     // 1/64 in, or 0.5 mm on a metric line.
@@ -52,7 +53,8 @@ void chart(const args& a, unit bare, answer* out)
         return;
     if (!tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) || !halfcap(r, a.tol.text, t, pt.p, ru))
         return;
-    if (grown && (!len(r, a.growth, bare, ru, &g) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin)))
+    if (grown && (!(a.growth.text ? len(r, a.growth, bare, ru, &g) : dingrowth(a, ru, &g)) ||
+                  !finof(r, a.finish, bare, ru, w.w, w.x, &fin)))
         return;
 
     // 2. The multiples of the step between them, a whole one when it lies
@@ -67,6 +69,7 @@ void chart(const args& a, unit bare, answer* out)
     // 3. The heading, then a row a size: the band every row is judged by,
     //    and what comes off the size to reach the blank.
     const double tl = tollen(t, pt.p);
+    dinlines(a, out, true, !grown);
     countline(a, bare, out);
     spacingline(out, pt);
     tolline(out, t, pt.p);

@@ -45,7 +45,7 @@ bool modeof(const args& a, question* q, refusal* r)
 
     // 2. Every option given has a use in it, and so has DIAMETER; a finished
     //    tolerance is growth's, whether for one size or a chart.
-    if (a.finish.text && !a.growth.text) {
+    if (a.finish.text && !a.growth.text && !dingrowth(a)) { // a DIN 82 knurl brings its own growth
         fail(r, err::needsid, a.finish.name, a.finish.text);
         r->with = "--growth";
         return false;

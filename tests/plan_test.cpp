@@ -1283,6 +1283,21 @@ TEST(plan, decides)
          "DIN 403 = KV wheel, 15 mm, 39 teeth: rolls RKE 1.2 mm, cross, points raised\n"},
         {"DIN 403: a marking with --growth plans the finished size", {"--din", "BL 20 06 F 08", "--growth", "0.4mm", "12"}, "Turn",
          "Turn to = 11.471 mm +/-0.029 mm, 39 crests, finished 11.871 mm\n"},
+        // RGE 0.8 grows 0.67 * 0.8 = 0.536 mm: 12 mm finished is 11.464 mm aimed at, 38.99 crests of
+        // 0.8 / cos 30 = 0.924 mm, so 39 (11.468 mm) inside its band; 11.5 mm aims at 10.964, 37.28
+        // crests: 37 (10.880 mm) finishes at 11.416, its band 0.063 mm under +/-0.05, nearer than 38's.
+        {"a DIN 82 knurl charts finished sizes with its standard's growth", {"--din", "RGE 0,8", "--finish", "0.05mm", "--chart", "11.5mm:12mm"}, "",
+         "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
+         "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Tooth spacing = 0.924 mm, round the work\n"
+         "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"
+         "Finished tolerance = +0.050/-0.050 mm, given\n"
+         "11.500 mm: turn to 10.880 mm +/-0.029 mm, 37 crests, 0.620 mm off\n"
+         "  finishes at 11.416 mm, outside the finished tolerance\n"
+         "12.000 mm: turn to 11.468 mm +/-0.029 mm, 39 crests, 0.532 mm off\n"
+         "  finishes at 12.004 mm, within the finished tolerance\n"},
+        {"a DIN 82 knurl of 105 degrees charts the sizes as blanks", {"--din", "RGE 08-105", "--chart", "12mm:12mm"}, "Gr",
+         "Growth = none built in for RGE 0.8-105: give --growth\n"},
         {"DIN 403's wheels in the catalogue: 20/79 is 0.7953 mm round the work", {"--identify", "--wheel", "20mm", "--teeth", "79"}, "Ne",
          "Nearest = AA/KE/KV 20/79, +0.00%\nNext = AA/KE/KV 15/59, -0.42%\n"},
         {"DIN 403's wheels: a note two long names would push past 80 columns keeps its advice short", {"--identify", "--wheel", "20mm", "--teeth", "79"},
