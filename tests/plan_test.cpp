@@ -1171,6 +1171,7 @@ TEST(plan, narrow)
         {"--pitch", "1000000in", "--width", "1000000", "999999"},
         // A blank of the largest size inside its band (the fuzzer's case).
         {"2", "15", "1000000"},
+        {"4", "22", "1000000"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
