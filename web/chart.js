@@ -13,6 +13,8 @@ knurl.chart = (function () {
     if (o["--tpi"]) told.push(o["--tpi"] + " TPI");
     if (o["--dp"]) told.push(o["--dp"] + " DP");
     if (o["--pitch"]) told.push(spaced(o["--pitch"]) + " pitch");
+    if (o["--din"]) told.push("DIN " + o["--din"]);
+    if (o["--counted"]) told.push("the pitch of " + spaced(o["--counted"]).replace("@", " crests on "));
     if (o["--wheel"]) told.push("a " + spaced(o["--wheel"]) + " wheel of " + o["--teeth"] + " teeth");
     if (o["--helix"] && Number(o["--helix"])) told.push("diagonal " + o["--helix"] + "°");
     if (o["--swivel"]) told.push("swivelled " + o["--swivel"] + "°");
@@ -20,6 +22,9 @@ knurl.chart = (function () {
     var tol = said.line(json, "tolerance");
     if (tol) told.push("tolerance \u00b1" + said.text(tol.tolerance).replace(/^(?:\+\/-|\u00b1)/, ""));
     else if (o["--tol"]) told.push("tolerance \u00b1" + spaced(o["--tol"]));
+    var grown = said.line(json, "din_growth");
+    if (o["--growth"]) told.push("growth " + spaced(o["--growth"]));
+    else if (grown) told.push("DIN 82's growth " + said.text(grown.growth));
     if (o["--finish"]) told.push("finished " + (/^\+/.test(o["--finish"]) ? "" : "\u00b1") + spaced(o["--finish"]));
     // What else shapes the rows: the allowance, the sizes charted and their step.
     if (o["--allow"]) told.push("allowance " + spaced(o["--allow"]));
@@ -30,7 +35,13 @@ knurl.chart = (function () {
 
   // Fills box from a chart answer; hides it for any other answer.
   function draw(box, json) {
-    var rows = json && json.question === "chart" && json.lines ? json.lines.filter(function (l) { return l.key === "chart_row"; }) : [];
+    // Each row, and the line after it that says where a grown row finishes.
+    var rows = [], lines = json && json.question === "chart" && json.lines ? json.lines : [];
+    lines.forEach(function (l, i) {
+      if (l.key !== "chart_row") return;
+      var next = lines[i + 1];
+      rows.push({ row: l, finish: next && next.key === "chart_finish" ? next : null });
+    });
     box.hidden = !rows.length;
     var body = box.querySelector("tbody");
     while (body.firstChild) body.removeChild(body.firstChild);
@@ -40,20 +51,27 @@ knurl.chart = (function () {
     // On paper the heading is the table's first head row, so that every page names the question.
     box.querySelector("#chart-head").textContent = title;
     // A millimetre chart has no fractions of an inch: no column for them.
-    var fractions = rows.some(function (r) { return !!r.fraction; });
+    var fractions = rows.some(function (r) { return !!r.row.fraction; });
     box.classList.toggle("no-fraction", !fractions);
+    // Only a chart of finished sizes says where each finishes.
+    box.classList.toggle("no-finish", !rows.some(function (r) { return !!r.finish; }));
     // The unit once, in the head, so that the rows fit a phone's width.
-    var head = box.querySelectorAll("thead tr.cols th"), unit = rows[0].size.unit;
+    var head = box.querySelectorAll("thead tr.cols th"), unit = rows[0].row.size.unit;
     head[0].textContent = "Blank, " + unit;
     head[3].textContent = "Diameter, " + unit; // a row under one crest has no diameter
+    head[5].textContent = "Band \u00b1, " + unit;
+    head[6].textContent = "Take off, " + unit;
+    head[7].textContent = "Finishes at, " + unit;
     var all = document.createDocumentFragment();
-    rows.forEach(function (r) {
-      var tr = document.createElement("tr");
+    rows.forEach(function (pair) {
+      var r = pair.row, f = pair.finish, tr = document.createElement("tr");
       tr.className = r.verdict === "as_it_is" ? "as-it-is" : "turn";
       [said.bare(r.size), said.text(r.fraction), r.verdict === "as_it_is" ? "as it is" : "turn to",
-       said.bare(r.diameter), said.count(r.crests)].forEach(function (text, i) {
+       said.bare(r.diameter), said.count(r.crests), said.bare(r.tolerance), r.take_off ? said.bare(r.take_off) : "none",
+       f ? said.bare(f.finished) + (f.verdict === "outside" ? ", outside" : ", within") : ""].forEach(function (text, i) {
         var td = document.createElement(i ? "td" : "th");
         if (!i) td.scope = "row";
+        if (i === 7 && f && f.verdict === "outside") td.className = "outside";
         td.textContent = text;
         tr.appendChild(td);
       });

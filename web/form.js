@@ -88,23 +88,29 @@ knurl.form = (function () {
     g.tpi = form === "tpi";
     g.dp = form === "dp";
     g.pitch = form === "pitch";
+    g.din = form === "din" && takes_("--din");
+    g.counted = form === "counted" && takes_("--counted");
+    // A DIN knurl or wheel names its own pattern.
+    if (g.din) g.pattern = false;
     g.wheel = g.teeth = takes_("--wheel") && ((turn && form === "wheel") || (identify && s.how === "wheel"));
     g.crests = identify && s.how === "crests" && takes_("--crests");
     g.spacing = g.over = identify && s.how === "spacing" && takes_("--spacing");
     g.helix = g.pattern && s.pattern === "helix";
     g.diamond = g.helix && takes_("--diamond");
     // A swivel holder sets a wheel that is in use; a wheel being identified is only measured.
-    g.swivel = takes_("--swivel") && s.pattern === "swivel";
+    g.swivel = g.pattern && takes_("--swivel") && s.pattern === "swivel";
     var blank = (turn && asking(s)[0] === "blank") || s.question === "which" || g.crests;
     g.frac = blank && s.units === "in";
     g.fraction = g.frac && s.frac;
     g.blank = blank && !g.fraction;
+    g.width = turn && takes_("--width");
     g.min = g.max = takes_("--range") || takes_("--chart");
     g.step = takes_("--step");
     g.tol = takes_("--tol");
     g.growth = takes_("--growth");
-    // The finished diameter's tolerance is for a blank the knurl grows.
-    g.finish = g.growth && val("growth") !== "" && takes_("--finish");
+    // The finished diameter's tolerance is for a blank the knurl grows: by
+    // the growth given, or by a DIN 82 knurl's own.
+    g.finish = (g.growth && val("growth") !== "" || g.din) && takes_("--finish");
     g.allow = g.wheel && takes_("--allow");
     return g;
   }
@@ -146,9 +152,18 @@ knurl.form = (function () {
   var kept = {};
   // The text of field id as the vector takes it: the length typed, where the
   // field shows a conversion of it that is not exact.
-  function typed(id) {
-    var k = kept[id], now = val(id);
+  function typed(id, text) {
+    var k = kept[id], now = text === undefined ? val(id) : text;
     return k && k.shown === now && !k.exact ? k.typed + k.unit : now;
+  }
+  // A test knurl's count as N and D, and the vector's word for it: D in the form's unit.
+  function countedParts(text) {
+    var m = /^([^@]*)@(.*)$/.exec(text);
+    return m ? { n: m[1].trim(), d: m[2].trim() } : null;
+  }
+  function countedText(u) {
+    var c = countedParts(val("counted"));
+    return c ? c.n + "@" + withUnit(typed("counted@", c.d), u) : val("counted");
   }
 
   // A decimal or an inch fraction as the exact ratio p/q (BigInts); null for any other text.
@@ -222,6 +237,8 @@ knurl.form = (function () {
       }
     });
     if (val("tolkind") === "len") set("tol", conv("tol", val("tol")));
+    var c = countedParts(val("counted"));
+    if (c) set("counted", c.n + "@" + conv("counted@", c.d));
     explicitIn = false;
   }
   // A field edited by hand forgets the length it was converted from.
@@ -241,6 +258,8 @@ knurl.form = (function () {
     if (g.tpi) opt("--tpi", val("tpi"));
     if (g.dp) opt("--dp", val("dp"));
     if (g.pitch) opt("--pitch", withUnit(val("pitch"), "mm"));
+    if (g.din) opt("--din", val("din"));
+    if (g.counted) opt("--counted", countedText(u));
     if (g.wheel) {
       len("--wheel", "wheel");
       opt("--teeth", val("teeth"));
@@ -268,6 +287,7 @@ knurl.form = (function () {
     }
     if (g.growth) len("--growth", "growth");
     if (g.allow) len("--allow", "allow");
+    if (g.width) len("--width", "width");
     if (s.question !== "which" && (g.blank || g.fraction)) a.push.apply(a, words(withUnit(blankText(s), u)));
     return { words: a, hint: unfinished(s, g) };
   }
@@ -326,7 +346,7 @@ knurl.form = (function () {
     set("form", form ? form.value : "wheel");
     Object.keys(seen).forEach(function (name) {
       var f = fieldOf(name);
-      if (!f || f.type === "checkbox" || seen[name] === true || f.id === "units" || f.id === "tol" || f.id === "finish") return;
+      if (!f || f.type === "checkbox" || seen[name] === true || f.id === "units" || f.id === "tol" || f.id === "finish" || f.id === "counted") return;
       f.value = option(name).kind === "length" ? shownAs(seen[name], unitBeside(f, u)) : seen[name];
     });
     var span = seen["--chart"] !== undefined ? seen["--chart"] : seen["--range"];
@@ -343,6 +363,10 @@ knurl.form = (function () {
     if (seen["--finish"] !== undefined) {
       var pm = /^\+([^\/]+)\/-(.+)$/.exec(seen["--finish"]);
       set("finish", pm ? "+" + shownAs(pm[1], u) + "/-" + shownAs(pm[2], u) : shownAs(seen["--finish"], u));
+    }
+    if (seen["--counted"] !== undefined) {
+      var c = countedParts(seen["--counted"]);
+      set("counted", c ? c.n + "@" + shownAs(c.d, u) : seen["--counted"]);
     }
     var blank = seen["--which"] !== undefined ? seen["--which"] : operands.join(" ");
     blank = shownAs(blank, u);

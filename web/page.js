@@ -8,14 +8,21 @@
   function $(id) { return document.getElementById(id); }
   function each(sel, f) { Array.prototype.forEach.call(document.querySelectorAll(sel), f); }
 
+  // Words are apart by blanks; a word that holds blanks of its own ("RGE 0,8")
+  // is written between double quotes, as a shell would take it.
   function wordsOf(fragment) {
-    return fragment.split(/(?:\s|%20)+/i).filter(Boolean).map(function (w) {
-      try { return decodeURIComponent(w); } catch (e) { return w; }
-    });
+    var out = [], m, re = /"([^"]*)"|(\S+)/g;
+    var plain = fragment.replace(/%20/gi, " ").replace(/%22/gi, "\"");
+    while ((m = re.exec(plain))) {
+      var w = m[1] !== undefined ? m[1] : m[2];
+      try { out.push(decodeURIComponent(w)); } catch (e) { out.push(w); }
+    }
+    return out;
   }
   function fragmentOf(words) {
     return words.map(function (w) {
-      return encodeURIComponent(w).replace(/%2F/gi, "/").replace(/%3A/gi, ":").replace(/%2C/gi, ",");
+      var e = encodeURIComponent(w).replace(/%2F/gi, "/").replace(/%3A/gi, ":").replace(/%2C/gi, ",");
+      return /\s/.test(w) ? "%22" + e + "%22" : e;
     }).join("%20");
   }
   knurl.fragmentOf = fragmentOf;

@@ -165,8 +165,9 @@ def json_texts(j):
 
 
 def fragment(words):
-    """The URL fragment for an argument vector: each word URL-encoded, blanks between."""
-    return "%20".join(urllib.parse.quote(w, safe="") for w in words)
+    """The URL fragment for an argument vector: each word URL-encoded, blanks
+    between, a word with blanks of its own between double quotes."""
+    return "%20".join(("%22{}%22" if " " in w else "{}").format(urllib.parse.quote(w, safe="")) for w in words)
 
 
 def pdf_pages_text(pdf):
@@ -367,9 +368,10 @@ class Page(unittest.TestCase):
         return self.js("var k = arguments[0]; return knurl.last.json.lines.filter(function (l) { return l.key === k; })[0] || null", key)
 
     def words(self):
-        """The argument vector in the page's URL, split at blanks and decoded."""
-        frag = self.js("return location.hash.slice(1)")
-        return [urllib.parse.unquote(w) for w in re.split(r"(?:%20|\s)+", frag) if w]
+        """The argument vector in the page's URL, split at blanks (a quoted word kept whole) and decoded."""
+        frag = re.sub("%22", '"', re.sub("%20", " ", self.js("return location.hash.slice(1)"), flags=re.I), flags=re.I)
+        return [urllib.parse.unquote(q if q or w == '""' else w) for w, q in
+                ((m.group(0), m.group(1)) for m in re.finditer(r'"([^"]*)"|\S+', frag))]
 
     def same_as_native(self, words):
         out, err, status = native(words)
