@@ -325,7 +325,9 @@ int fill(const answer& a, const line& l, const linedef& d, out* o, int drop, boo
         if (x->null) {
             if (json)
                 std::fputs("null", stdout);
-            put(o, st.null);
+            // What a null field shows gives way as its figure would, when the line is wide.
+            if (!(st.fits && fits++ < drop))
+                put(o, st.null);
             continue;
         }
         char fig[64]; // 64: any figure, as figure() holds

@@ -116,9 +116,9 @@ void take(word* w, kind k, const char* text, int at)
     const char* split = nullptr;
     std::size_t skip = 0;
     if (k == kind::range || k == kind::counted) {
-        const char at = k == kind::range ? ':' : '@';
-        split = std::strchr(text, at);
-        if (!split || std::strchr(split + 1, at) || std::strlen(split + 1) >= sizeof w->first) {
+        const char mark = k == kind::range ? ':' : '@';
+        split = std::strchr(text, mark);
+        if (!split || std::strchr(split + 1, mark) || std::strlen(split + 1) >= sizeof w->first) {
             w->parts = 0;
             return;
         }

@@ -1172,6 +1172,8 @@ TEST(plan, narrow)
         // A blank of the largest size inside its band (the fuzzer's case).
         {"2", "15", "1000000"},
         {"4", "22", "1000000"},
+        // A chart's row past a million crests, used as it is: its band and its "nothing off" give way.
+        {"--dp", "060001", "--chart", "16.9:16.97"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
