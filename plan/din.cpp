@@ -104,7 +104,10 @@ bool value(const piece& p, bool pitch, double* v, int* dec)
             point = true;
             continue;
         }
-        n = n * 10 + (p.s[i] - '0'), ++digits;
+        // Past 6 digits it is refused, before n or scale can overflow.
+        if (++digits > 6)
+            return false;
+        n = n * 10 + (p.s[i] - '0');
         if (point)
             scale *= 10, ++*dec;
     }
@@ -112,7 +115,7 @@ bool value(const piece& p, bool pitch, double* v, int* dec)
         for (int i = 1; i < digits; ++i)
             scale *= 10, ++*dec;
     *v = rule(static_cast<double>(n), 1, static_cast<double>(scale), 1);
-    return digits <= 6;
+    return true;
 }
 
 // The catalogue's row of the DIN 403 wheel of diameter d and pitch t whose teeth are helical or not.

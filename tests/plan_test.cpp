@@ -840,6 +840,9 @@ TEST(plan, refuses)
         {{"--din", "RGE 0,8 x", "12"}, "--din 'RGE 0,8 x': is no DIN 82 knurl or DIN 403 wheel"},
         {{"--din", "RGE 08-100", "12"}, "--din 'RGE 08-100': is no DIN 82 knurl or DIN 403 wheel"},
         {{"--din", "BL 20 F 06 08", "12"}, "--din 'BL 20 F 06 08': is no DIN 82 knurl or DIN 403 wheel"},
+        // Numbers of more digits than any DIN marking has, refused before they can overflow (a fuzzer's case).
+        {{"--din", "rgv189.999999991008999999999", "1"}, "--din 'rgv189.999999991008999999999': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "AA 9999999 06 08", "1"}, "--din 'AA 9999999 06 08': is no DIN 82 knurl or DIN 403 wheel"},
         {{"--din", "RGE08", "--helix", "30", "12"}, "--helix '30': is set by the form --din gives"},
         {{"--din", "RBL08", "--swivel", "30", "12"}, "--swivel '30': is set by the form --din gives"},
         {{"--din", "RAA08", "--diamond", "male", "12"}, "--diamond 'male': is set by the form --din gives"},
