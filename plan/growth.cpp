@@ -81,6 +81,7 @@ bool grow(refusal* r, const word& w, double d, double g, double p, const toleran
 
 // Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in
 // Warning = parts may finish up to 0.0007 in outside, past the +0.0030 in limit   (when none lies within)
+// From stock = 1/2 = 0.5000 in, nothing off
 // Warning = knurling 0.7500 in wide, more than the 0.5000 in blank   (with --width, when it is;
 // Advice = the width of the knurling should not exceed the diameter of the blank      and the advice)
 // Tooth spacing = 0.0327 in
@@ -134,6 +135,9 @@ void growth(const args& a, unit bare, answer* out)
         const cand& c = cs[best];
         add(out, key::outside).set<fid::past>(c.past, decimals(c.past, 0, ru == unit::mm ? 3 : 4)).set<fid::limit>(c.limit);
     }
+    // 3. The stock to turn the blank from, and whether the knurling is wider than it.
+    if (best >= 0)
+        stockline(out, cs[best].b);
     widthline(out, wide, best >= 0 ? cs[best].b : b);
 
     // 4. What --din or --counted gave; the candidates, what they finish at,

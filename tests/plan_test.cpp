@@ -315,6 +315,7 @@ TEST(plan, worked)
         // spacing (0.029 mm); the growth raises it to 12.004 mm. Points raised: 40% of 0.8 mm deep.
         {"DIN 82: RGE 0,8 on a 12 mm nominal, the standard's own growth", {"--din", "RGE 0,8", "12"},
          "Turn to = 11.468 mm +/-0.029 mm, 39 crests, finished 12.004 mm\n"
+         "From stock = 11.500 mm, 0.032 mm off\n"
          "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
          "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
          "Tooth spacing = 0.924 mm, round the work\n"
@@ -402,6 +403,7 @@ TEST(plan, worked)
          "Blank tolerance = +/-0.0020 in, given\n"},
         {"a form knurl's growth, both blanks", {"--dp", "128", "--growth", "0.003", "5/8"},
          "Turn to = 0.6172 in +/-0.0007 in, 79 crests, finished 0.6202 in\n"
+         "From stock = 5/8 = 0.6250 in, 0.0078 in off\n"
          "Tooth spacing = 0.0245 in\n"
          "Before growth = 0.6220 in, 79.62 crests\n"
          "Blank below = 0.6172 in, 79 crests, -0.0048 in\n"
@@ -697,6 +699,7 @@ TEST(plan, answers)
          "No tracking diameter from 1.0000 in to 1.0010 in\n"},
         {"growth", {"--dp", "96", "--growth", "0.004", "0.5"},
          "Turn to = 0.4896 in +/-0.0010 in, 47 crests, finished 0.4936 in\n"
+         "From stock = 1/2 = 0.5000 in, 0.0104 in off\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
@@ -709,6 +712,7 @@ TEST(plan, answers)
          "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"growth in mm on a diagonal wheel", {"--pitch", "1mm", "--helix", "30", "--growth", "0.1mm", "20mm"},
          "Turn to = 19.848 mm +/-0.037 mm, 54 crests, finished 19.948 mm\n"
+         "From stock = 20.000 mm, 0.152 mm off\n"
          "Tooth spacing = 1.155 mm, round the work\n"
          "Before growth = 19.900 mm, 54.14 crests\n"
          "Blank below = 19.848 mm, 54 crests, -0.052 mm\n"
@@ -720,6 +724,7 @@ TEST(plan, answers)
          "Finished tolerance = none set: give one with --finish\n"},
         {"growth within a given tolerance of neither", {"--dp", "96", "--growth", "0.004", "--tol", "0.003", "0.5"},
          "Turn to = 0.4896 in +/-0.0030 in, 47 crests, finished 0.4936 in\n"
+         "From stock = 1/2 = 0.5000 in, 0.0104 in off\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
@@ -732,6 +737,7 @@ TEST(plan, answers)
          "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"growth: the blank below finishes within tolerance", {"--dp", "96", "--growth", "0.01", "0.5"},
          "Turn to = 0.4896 in +/-0.0010 in, 47 crests, finished 0.4996 in\n"
+         "From stock = 1/2 = 0.5000 in, 0.0104 in off\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4900 in, 47.04 crests\n"
          "Blank = 0.4896 in, 47 crests, -0.0004 in\n"
