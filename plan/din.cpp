@@ -131,6 +131,14 @@ const wheel* rowof(double d, double t, bool helical)
 
 } // namespace
 
+bool dinwheel(const word& w)
+{
+    const char* c = w.text;
+    for (; c && *c == ' '; ++c) {
+    }
+    return c && *c && upper(*c) != 'R';
+}
+
 bool dinof(refusal* r, const word& w, din* d)
 {
     // 1. The pieces; a drawing's "DIN 82" or "DIN 403" after them is the standard's own name.

@@ -49,7 +49,7 @@ constexpr fault faults[] = {
     {err::nouse, "no_use", nullptr, "has no use with @"},
     {err::nouseown, "no_use_range", nullptr, "has no use with @, which lists its own"},
     {err::needsid, "needs_question", nullptr, "needs @"},
-    {err::allow, "allow_wheel_only", nullptr, "applies to --wheel only"},
+    {err::allow, "allow_wheel_only", nullptr, "applies to --wheel or a DIN 403 wheel only"},
     {err::helixswivel, "helix_and_swivel", "--helix and --swivel", "knurl plans swivels for straight wheels only"},
     {err::over, "over_needs_spacing", nullptr, "needs --spacing"},
     {err::oneway, "identify_one_way", "--identify", "give exactly one of --wheel and --teeth, --crests, --spacing"},

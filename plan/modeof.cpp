@@ -75,7 +75,7 @@ bool modeof(const args& a, question* q, refusal* r)
     }
 
     // 3. And what it needs is there.
-    if (a.allow.text && !a.wheel.text)
+    if (a.allow.text && !a.wheel.text && !dinwheel(a.din))
         return fail(r, err::allow, a.allow.name, a.allow.text);
     // A DIN form sets the pattern: the helix, the swivel and the diamond are its.
     for (const word* set : {&a.helix, &a.swivel, &a.diamond})

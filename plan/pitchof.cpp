@@ -82,8 +82,12 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
             *w = {bydp, n, 0, nullptr};
         x = in1, y = calc::PI;
     } else if (a.din.text && dn.wheel) {
-        // DIN 403's wheel: pi*d/z round the work, from its table's teeth.
-        x = convert(dn.row->d, unit::mm, ru), y = calc::PI, n = dn.row->z;
+        // DIN 403's wheel: pi*d/z round the work, from its table's teeth,
+        // its diameter bumped in by an allowance as a measured wheel's is.
+        double allow = 0;
+        if (a.allow.text && !len(r, a.allow, bare, ru, &allow))
+            return false;
+        x = convert(dn.row->d, unit::mm, ru) + allow, y = calc::PI, n = dn.row->z;
     } else if (a.din.text) {
         // DIN 82's pitch, normal to the teeth.
         x = convert(dn.t, unit::mm, ru), c = helix, round = false;

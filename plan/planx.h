@@ -115,7 +115,7 @@ inline constexpr optdef options[] = {
     {"--diamond", &args::diamond, ask::blank | ask::growth, kind::word, "male|female", "male female", 0,
      "with --helix, or --swivel for two straight wheels at +/-DEG: a male or female diamond's depth"},
     {"--allow", &args::allow, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "A", "", 0,
-     "add A to the wheel's diameter given by --wheel, for a knurl that rolls larger than it measures"},
+     "add A to the wheel's diameter given by --wheel or a DIN 403 --din, for a knurl that rolls larger than it measures"},
     {"--range", &args::range, ask::range, kind::range, "MIN:MAX", "", 0, "every tracking diameter from MIN to MAX"},
     {"--growth", &args::growth, ask::growth | ask::chart, kind::length, "G", "", 0,
      "DIAMETER is the finished size a form knurl raises the blank to by G: the blank whose band "
@@ -654,6 +654,9 @@ struct din {
 // The text of w ("RGE 0,8", "rge08-105", "BL 20 06 F 08", "AA 2006 08") into
 // *d. False after filling *r.
 bool dinof(refusal* r, const word& w, din* d);
+
+// w names a DIN 403 wheel, whose diameter an allowance adds to: given, and not a DIN 82 knurl's R.
+bool dinwheel(const word& w);
 
 // The lines that name what --din gave, and (growth) the growth DIN 82 gives
 // for it, or (nogrowth) that none is built in; nothing without --din.

@@ -892,7 +892,8 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--tpi", "25", "1"}, "--tpi '25': is given twice"},
         {{"--tpi", "1e-300", "1"}, "the tooth spacing: comes out at more than 1,000,000 in"},
         {{"--mm", "--tpi", "1e-300", "1"}, "the tooth spacing: comes out at more than 1,000,000 in"},
-        {{"--tpi", "20", "--allow", "0.007", "1"}, "--allow '0.007': applies to --wheel only"},
+        {{"--tpi", "20", "--allow", "0.007", "1"}, "--allow '0.007': applies to --wheel or a DIN 403 wheel only"},
+        {{"--din", "RGE08", "--allow", "0.1mm", "12"}, "--allow '0.1mm': applies to --wheel or a DIN 403 wheel only"},
         // Ranges.
         {{"--tpi", "20", "--range", "2:1"}, "--range '2:1': MIN is more than MAX"},
         {{"--tpi", "20", "--range", "1"}, "--range '1': is not MIN:MAX"},
@@ -1295,6 +1296,9 @@ TEST(plan, decides)
          "DIN 403 = KV wheel, 15 mm, 39 teeth: rolls RKE 1.2 mm, cross, points raised\n"},
         {"DIN 403: a marking with --growth plans the finished size", {"--din", "BL 20 06 F 08", "--growth", "0.4mm", "12"}, "Turn",
          "Turn to = 11.471 mm +/-0.029 mm, 39 crests, finished 11.871 mm\n"},
+        // Bumped in 0.1 mm larger: pi * 20.1 / 68 = 0.9286 mm, so 11.5 mm holds 38.91 crests, and 39 is 11.528 mm.
+        {"DIN 403: --allow adds to the wheel's diameter, as to --wheel's", {"--din", "BL 20 06 F 08", "--allow", "0.1mm", "11.5"}, "Turn",
+         "Turn to = 11.528 mm +/-0.030 mm, 39 crests: 11.500 mm as it is is inside\n"},
         // RGE 0.8 grows 0.67 * 0.8 = 0.536 mm: 12 mm finished is 11.464 mm aimed at, 38.99 crests of
         // 0.8 / cos 30 = 0.924 mm, so 39 (11.468 mm) inside its band; 11.5 mm aims at 10.964, 37.28
         // crests: 37 (10.880 mm) finishes at 11.416, its band 0.063 mm under +/-0.05, nearer than 38's.

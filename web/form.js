@@ -111,7 +111,9 @@ knurl.form = (function () {
     // The finished diameter's tolerance is for a blank the knurl grows: by
     // the growth given, or by a DIN 82 knurl's own.
     g.finish = (g.growth && val("growth") !== "" || g.din) && takes_("--finish");
-    g.allow = g.wheel && takes_("--allow");
+    // A DIN 403 wheel is bumped in as a measured one is; beside a DIN 82
+    // knurl the planner refuses the allowance, and names this field.
+    g.allow = (g.wheel || g.din) && takes_("--allow");
     return g;
   }
 

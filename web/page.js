@@ -59,7 +59,7 @@
     range_too_long: function (e) { return "lists too many diameters" + fig(e.count, " (", " of them)") + ": narrow it"; },
     no_use: function (e) { return "is not used by this question" + (e.with ? " (a question with " + e.with + ")" : ""); },
     no_use_range: "is not used with a range",
-    needs_identify: "belongs to \u201cWhat this wheel is\u201d", allow_wheel_only: "applies to a wheel given by diameter and teeth",
+    needs_identify: "belongs to \u201cWhat this wheel is\u201d", allow_wheel_only: "applies to a wheel given by diameter and teeth, or by its DIN 403 marking",
     helix_and_swivel: "cannot go with a helix: a swivelled wheel is straight",
     over_needs_spacing: "needs the length measured", identify_one_way: "takes one way of measuring the wheel",
     crests_need_diameter: "needs the blank the crests were counted on", diameter_after_crests: "is not used here",

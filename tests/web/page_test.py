@@ -94,6 +94,8 @@ QUESTIONS = {
         (["--identify", "--crests", "51", "0.75"], None),
         (["--identify", "--spacing", "10.1mm", "--over", "8"], None),
         (["--wheel", "0.625", "--teeth", "40", "--allow", "0.002", "0.87"], None),
+        (["--din", "BL 20 06 F 08", "--allow", "0.1mm", "11.5"], None),
+        (["--din", "RGE08", "--allow", "0.1mm", "12"], "allow"),
     ],
     "finished tolerance, diamonds and charts": [
         (["--tpi", "25", "--helix", "30", "--diamond", "male", "0.75"], None),
