@@ -9,21 +9,21 @@ namespace {
 // DIN 82's knurls: each form, what it rolls, its helix and diamond, and the
 // blank the standard gives for the 90 degree profile, d1 - factor*t.
 struct knurlform {
+    double helix;
+    double factor;
     char form[4];
     char pattern[28];
-    double helix;
-    char diamond;
-    double factor;
     char formula[12];
+    char diamond;
 };
 constexpr knurlform knurls[] = {
-    {"RAA", "grooves parallel to axis", 0, 0, 0.5, "d1 - 0.5*t"},
-    {"RBL", "left-hand, 30 deg", 30, 0, 0.5, "d1 - 0.5*t"},
-    {"RBR", "right-hand, 30 deg", 30, 0, 0.5, "d1 - 0.5*t"},
-    {"RGE", "diamond, points raised", 30, 'm', 0.67, "d1 - 0.67*t"},
-    {"RGV", "diamond, points indented", 30, 'f', 0.33, "d1 - 0.33*t"},
-    {"RKE", "cross, points raised", 0, 'm', 0.67, "d1 - 0.67*t"},
-    {"RKV", "cross, points indented", 0, 'f', 0.33, "d1 - 0.33*t"},
+    {0, 0.5, "RAA", "grooves parallel to axis", "d1 - 0.5*t", 0},
+    {30, 0.5, "RBL", "left-hand, 30 deg", "d1 - 0.5*t", 0},
+    {30, 0.5, "RBR", "right-hand, 30 deg", "d1 - 0.5*t", 0},
+    {30, 0.67, "RGE", "diamond, points raised", "d1 - 0.67*t", 'm'},
+    {30, 0.33, "RGV", "diamond, points indented", "d1 - 0.33*t", 'f'},
+    {0, 0.67, "RKE", "cross, points raised", "d1 - 0.67*t", 'm'},
+    {0, 0.33, "RKV", "cross, points indented", "d1 - 0.33*t", 'f'},
 };
 
 // DIN 403's wheels, each with the knurl it rolls (a left-hand wheel rolls a
@@ -211,7 +211,7 @@ bool dinof(refusal* r, const word& w, din* d)
 
 bool dingrowth(const args& a, unit ru, double* g)
 {
-    din d;
+    din d{};
     refusal r;
     if (!a.din.text || a.growth.text || !dinof(&r, a.din, &d) || d.wheel || d.profile != 90)
         return false;
@@ -227,7 +227,7 @@ bool dingrowth(const args& a, unit ru, double* g)
 // Note = 0.7 mm is not one of DIN 82's six pitches
 void dinlines(const args& a, answer* out, bool growth, bool nogrowth)
 {
-    din d;
+    din d{};
     refusal r;
     if (!a.din.text || !dinof(&r, a.din, &d))
         return;

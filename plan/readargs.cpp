@@ -212,8 +212,12 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r)
                 // Short for more than one: say which, as getopt would.
                 fail(&first, err::ambiguous, nullptr, given);
                 first.with = a->maybe;
-            } else
-                fail(&first, err::unknown, nullptr, optopt > 0 && optopt < 256 ? shorts.s[optopt] : given);
+            } else if (optopt > 0 && optopt < 128)
+                fail(&first, err::unknown, nullptr, shorts.s[optopt]);
+            else
+                // A byte past ASCII (signed or not as char is) is part of a
+                // letter that the word spells whole: name the word, "-é".
+                fail(&first, err::unknown, nullptr, optopt != 0 ? here : given);
             stop = true;
         } else if (i == noptions) {
             // A digit or a point after a letter: no option of ours.

@@ -928,6 +928,11 @@ TEST(plan, refuses)
         {{"--t=20", "1"}, "option '--t=20': is ambiguous: it could be --teeth, --tpi or --tol"},
         {{"--=1", "1"}, "option '--=1': is ambiguous: it could be --wheel, --teeth, --tpi, ..."},
         {{"-x", "1"}, "unknown option '-x'"},
+        // A letter past ASCII is named as the word that spells it, wherever it stands in it,
+        // never as the program's own name (the fuzzer's case).
+        {{"-\xc3\xa9", "1"}, "unknown option '-?" "?'"},
+        {{"-\xc3\xa9" "5", "1"}, "unknown option '-?" "?5'"},
+        {{"-\xff", "1"}, "unknown option '-?'"},
         {{"--in=1", "--tpi", "20", "1"}, "--in '--in=1': takes no value"},
         {{"--in", "--mm", "--tpi", "20", "1"}, "--in and --mm: choose one unit"},
         {{"--in", "--in", "--tpi", "20", "1"}, "--in: is given twice"},
