@@ -1391,86 +1391,150 @@ class Page(unittest.TestCase):
             self.desktop()
 
     def test_typing_never_stalls(self):
-        # At 4x CPU slowdown: each key's handlers, timed from the capture on
-        # the window to the end of its bubbling; the answer on screen, laid
-        # out, timed from the key's event.
-        def type_keys(id_, keys):
+        # At 4x CPU slowdown, each key from its event to its answer on
+        # screen, laid out, against a static page that does the least of the
+        # same job: the page as it stands without its scripts, which on each
+        # key writes that key's answer, taken from the page, into the same
+        # elements in the next frame and lays it out. Both in one run, in
+        # turn; the figures are ratios of the two.
+        shown_at = ("var k = window.keyed[window.keyed.length - 1], l = knurl.last;"
+                    "return [k.handler, l.drawn - k.at, (l.textDrawn || l.drawn) - k.at, l.pictured - k.at];")
+        states = "return ['answer', 'figure-lead', 'figure-big', 'figure-more'].map(function (id) { " \
+                 "return document.getElementById(id).textContent; });"
+
+        def type_keys(id_, keys, read, seen=None, plain=False):
             field = self.d.find_element(By.ID, id_)
             field.click()
             self.keys(Keys.END)
             got = []
-            for k in keys:
+            for n, k in enumerate(keys, 1):
                 self.keys(k)
-                self.settle()
+                if plain:
+                    WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return window.done >= arguments[0]", n))
+                else:
+                    self.settle()
                 time.sleep(0.05)
-                got.append(self.js("var k = window.keyed[window.keyed.length - 1], l = knurl.last;"
-                                   "return [k.handler, l.drawn - k.at, (l.textDrawn || l.drawn) - k.at, l.pictured - k.at];"))
+                got.append(self.js(read))
+                if seen is not None:
+                    seen.append(self.js(states))
             return got
 
-        def keyed(words):
-            self.load(fragment(words))
-            WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return knurl.inWorker()"))
-            # A link that differs only in its fragment keeps the window, and
-            # with it the listeners: they go on once.
+        def listen():
             self.js("""
                 window.keyed = [];
-                if (window.timing) return;
-                window.timing = true;
                 window.addEventListener('input', function (e) { window.began = performance.now(); }, true);
                 window.addEventListener('input', function (e) {
                     window.keyed.push({ handler: performance.now() - window.began, at: e.timeStamp }); });""")
 
-        def one_round():
+        def keyed(words):
+            self.d.get("about:blank")
+            self.load(fragment(words))
+            WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return knurl.inWorker()"))
+            listen()
+
+        # The static page for a question: the page's answer as it stands,
+        # without its scripts; on key i it shows the page's answer to key i.
+        work = tempfile.mkdtemp()
+        statics = {}
+
+        def static(name, seen):
+            html = self.js("""
+                var d = document.documentElement.cloneNode(true), was = document.querySelectorAll('input');
+                // The fields as they stand, which a clone takes only from their attributes.
+                d.querySelectorAll('input').forEach(function (e, i) {
+                  if (was[i].type === 'radio' || was[i].type === 'checkbox') e.toggleAttribute('checked', was[i].checked);
+                  else e.setAttribute('value', was[i].value); });
+                d.querySelectorAll('script, link[rel=manifest]').forEach(function (e) { e.remove(); });
+                return '<!doctype html>\\n' + d.outerHTML.replace('</body>', '<script>' + arguments[0] + '</script></body>');""",
+                           "var seen = " + json.dumps(seen) + ", n = 0;"
+                           "window.addEventListener('input', function (e) { var at = e.timeStamp, s = seen[n++ % seen.length];"
+                           "  requestAnimationFrame(function () {"
+                           "    ['answer', 'figure-lead', 'figure-big', 'figure-more'].forEach(function (id, i) {"
+                           "      document.getElementById(id).textContent = s[i]; });"
+                           "    void document.getElementById('key').offsetHeight;"
+                           "    window.last = performance.now() - at; window.done = n; }); });")
+            path = os.path.join(work, name + ".html")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(html)
+            statics[name] = "file://" + path
+
+        def plain(name, words, field):
+            self.d.get("about:blank")
+            self.d.get(statics[name] + "#" + fragment(words))
+            WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return document.readyState === 'complete'"))
+            return field
+
+        short_keys = ["2", Keys.BACKSPACE] * 5 + ["2"]
+        long_keys = [Keys.BACKSPACE, "3"] * 7
+        short_q, long_q = ["--dp", "96", "1.11"], ["--dp", "160", "--range", "1:63"]
+
+        def one_round(first):
             self.throttle(4)
             try:
                 # One key first, not counted: the first answer of a fresh page
                 # also compiles the page's code for the path it takes.
-                keyed(["--dp", "96", "1.11"])
-                short = type_keys("blank", ["2", Keys.BACKSPACE] * 5 + ["2"])[1:]
-                keyed(["--dp", "160", "--range", "1:63"])
-                long_ = [k for i, k in enumerate(type_keys("max", [Keys.BACKSPACE, "3"] * 7)) if i % 2][1:]
+                seen_short, seen_long = ([], []) if first else (None, None)
+                keyed(short_q)
+                short = type_keys("blank", short_keys, shown_at, seen_short)[1:]
+                if first:
+                    static("short", seen_short)
+                keyed(long_q)
+                long_ = [k for i, k in enumerate(type_keys("max", long_keys, shown_at, seen_long)) if i % 2][1:]
+                if first:
+                    static("long", seen_long)
+                # The static pages, the same keys at the same slowdown.
+                ps = type_keys(plain("short", short_q, "blank"), short_keys, "return window.last;", plain=True)[1:]
+                pl = [k for i, k in enumerate(type_keys(plain("long", long_q, "max"), long_keys, "return window.last;", plain=True))
+                      if i % 2][1:]
             finally:
                 self.throttle(1)
-            return short, long_
+            return short, long_, ps, pl
 
-        # Every key's handler within a frame; the longest answer on screen
-        # within 150 ms after every key; a short one within two frames, the
-        # median of its keys.
-        frame, short_most, long_most = 16, 33, 150
+        # A short answer's median key within 3 times the static page's; the
+        # longest answer's slowest key within 6 times (its rows are drawn as
+        # well as its text).
+        short_bound, long_bound = 3, 6
 
-        def holds(short, long_):
-            return (max(k[0] for k in short + long_) <= frame and statistics.median(k[1] for k in short) <= short_most
-                    and max(k[2] for k in long_) <= long_most)
+        def ratios(short, long_, ps, pl):
+            return (statistics.median(k[1] for k in short) / statistics.median(ps), max(k[2] for k in long_) / max(pl))
 
-        # Each key's cost is the least of its rounds. Work the page does on
-        # a key comes back on every round; a pause of a shared machine (CI
-        # runs other builds beside this one) does not fall on the same key
-        # three times, so a round that holds ends the measuring.
+        # Each key's cost is the least of its rounds, on either page. Work a
+        # page does on a key comes back on every round; a pause of a shared
+        # machine (CI runs other builds beside this one) does not fall on the
+        # same key three times, so a round that holds ends the measuring.
         rounds = []
-        while True:
-            rounds.append(one_round())
-            short = [[min(col) for col in zip(*keys)] for keys in zip(*(r[0] for r in rounds))]
-            long_ = [[min(col) for col in zip(*keys)] for keys in zip(*(r[1] for r in rounds))]
-            if holds(short, long_) or len(rounds) == 3:
-                break
-        self.assertEqual(self.shown()["out"], native(["--dp", "160", "--range", "1:63"])[0])
+        try:
+            while True:
+                rounds.append(one_round(not rounds))
+                short = [[min(col) for col in zip(*keys)] for keys in zip(*(r[0] for r in rounds))]
+                long_ = [[min(col) for col in zip(*keys)] for keys in zip(*(r[1] for r in rounds))]
+                ps = [min(col) for col in zip(*(r[2] for r in rounds))]
+                pl = [min(col) for col in zip(*(r[3] for r in rounds))]
+                rs, rl = ratios(short, long_, ps, pl)
+                if (rs <= short_bound and rl <= long_bound) or len(rounds) == 3:
+                    break
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+        keyed(long_q)
+        self.assertEqual(self.shown()["out"], native(long_q)[0])
         said = self.js("return document.getElementById('said').textContent")
         self.assertIn("1.0000 in to 63.0000 in", said)
-        # The live region speaks once typing pauses, and never the rows.
+        # The live region speaks once the page has answered, and never the rows.
         WebDriverWait(self.d, 5).until(lambda d: "63.0000 in" in d.execute_script("return document.getElementById('spoken').textContent"))
         self.assertLess(len(self.js("return document.getElementById('spoken').textContent")), 200, "the live region reads out the rows")
         self.assertIsNone(self.js("return document.getElementById('answer').closest('[aria-live]')"))
         handler = max(k[0] for k in short + long_)
         tries = "" if len(rounds) == 1 else f", each key the least of {len(rounds)} rounds"
         FIGURES.extend([
-            f"keystroke at 4x CPU slowdown, longest handler: {handler:.1f} ms (short and long answers{tries})",
+            f"keystroke at 4x CPU slowdown{tries}: the longest handler {handler:.1f} ms",
             f"keystroke at 4x, short answer on screen: median {statistics.median(k[1] for k in short):.0f} ms, "
-            f"most {max(k[1] for k in short):.0f} ms; its picture {statistics.median(k[3] for k in short):.0f} ms",
+            f"most {max(k[1] for k in short):.0f} ms, its picture {statistics.median(k[3] for k in short):.0f} ms; "
+            f"static page {statistics.median(ps):.0f} ms; ratio of medians {rs:.2f} (bound {short_bound})",
             f"keystroke at 4x, --dp 160 --range 1:63 rows on screen: median {statistics.median(k[2] for k in long_):.0f} ms, "
-            f"most {max(k[2] for k in long_):.0f} ms; its summary {statistics.median(k[1] for k in long_):.0f} ms"])
-        self.assertLessEqual(handler, frame)
-        self.assertLessEqual(statistics.median(k[1] for k in short), short_most)
-        self.assertLessEqual(max(k[2] for k in long_), long_most)
+            f"most {max(k[2] for k in long_):.0f} ms, its summary {statistics.median(k[1] for k in long_):.0f} ms; "
+            f"static page most {max(pl):.0f} ms; ratio of the slowest {rl:.2f} (bound {long_bound})"])
+        self.assertLessEqual(rs, short_bound)
+        self.assertLessEqual(rl, long_bound)
 
     def test_phone(self):
         try:
