@@ -1490,10 +1490,12 @@ class Page(unittest.TestCase):
                 self.throttle(1)
             return short, long_, ps, pl
 
-        # A short answer's median key within 3 times the static page's; the
-        # longest answer's slowest key within 6 times (its rows are drawn as
-        # well as its text).
-        short_bound, long_bound = 3, 6
+        # A short answer's median key within 4 times the static page's; the
+        # longest answer's slowest key within 8 times (its rows are drawn as
+        # well as its text). The page answers in a worker, and on a machine
+        # busy with other builds its two threads wait more than the static
+        # page's one: 2.86 and 4.79 were seen there, 1.5 and 2.6 when quiet.
+        short_bound, long_bound = 4, 8
 
         def ratios(short, long_, ps, pl):
             return (statistics.median(k[1] for k in short) / statistics.median(ps), max(k[2] for k in long_) / max(pl))
