@@ -53,7 +53,7 @@ void chart(const args& a, unit bare, answer* out)
         return;
     if (!tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) || !halfcap(r, a.tol.text, t, pt.p, ru))
         return;
-    if (grown && (!(a.growth.text ? len(r, a.growth, bare, ru, &g) : dingrowth(a, ru, &g)) ||
+    if (grown && (!growthof(r, a, bare, ru, &g) ||
                   !finof(r, a.finish, bare, ru, w.w, w.x, &fin)))
         return;
 

@@ -21,6 +21,11 @@ void show(answer* out, key blank, key finished, const cand& c, double b, double 
 
 } // namespace
 
+bool growthof(refusal* r, const args& a, unit bare, unit ru, double* g)
+{
+    return a.growth.text ? len(r, a.growth, bare, ru, g) : dingrowth(a, ru, g);
+}
+
 bool grow(refusal* r, const word& w, double d, double g, double p, const tolerance& t, const finish& fin, fit* fp,
           cand cs[2], int* np, int* bestp)
 {
@@ -105,7 +110,7 @@ void growth(const args& a, unit bare, answer* out)
     // Without --growth, a DIN 82 knurl's growth is the standard's own.
     const word& gw = a.growth.text ? a.growth : a.din;
     if (!pitchof(r, a, bare, ru, &pt, &w) || !len(r, a.diameter, bare, ru, &d) ||
-        !(a.growth.text ? len(r, a.growth, bare, ru, &g) : dingrowth(a, ru, &g)) ||
+        !growthof(r, a, bare, ru, &g) ||
         !tolof(r, a.tol, bare, ru, deftol(w.w, w.x, ru), &t) ||
         !halfcap(r, a.tol.text, t, pt.p, ru) || !finof(r, a.finish, bare, ru, w.w, w.x, &fin) ||
         !widthof(r, a, bare, ru, &wide))

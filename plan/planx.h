@@ -761,6 +761,10 @@ struct cand {
     double limit; // that limit: +plus or -minus
 };
 
+// The growth into *g in unit ru: --growth's, else a DIN 82 knurl's own (false
+// without either, leaving *r as it is). False after filling *r for a --growth that is no length.
+bool growthof(refusal* r, const args& a, unit bare, unit ru, double* g);
+
 // Growth's choice for the finished size d and the growth g (under d) on
 // pitch p: where the blank aimed at, d - g, lies in *f; its candidates in
 // cs[0] and cs[1], *n of them; the one to turn to in *best, -1 for none.
