@@ -10,11 +10,14 @@ namespace {
 // Every fault's stable name, the words that name it when no option does, and
 // why it was refused. In the words "#" stands for the refusal's count, "~"
 // for its tooth spacings, "@" for the question it names and "&" for its length.
+// The brief words say the same in fewer, for a line whose value they would
+// otherwise crowd out of 80 columns; null where the words are short already.
 struct fault {
     err e; // the row's own code, checked below
     const char* code;
     const char* lead;
     const char* why;
+    const char* brief = nullptr;
 };
 constexpr fault faults[] = {
     {err::none, "none", nullptr, ""},
@@ -22,63 +25,63 @@ constexpr fault faults[] = {
     {err::range, "out_of_range", nullptr, "is out of range"},
     {err::divzero, "divides_by_zero", nullptr, "divides by zero"},
     {err::notpos, "not_positive", nullptr, "must be more than zero"},
-    {err::comma, "decimal_comma", nullptr, "has a comma: write the decimal point as '.'"},
-    {err::badunit, "unknown_unit", nullptr, "has a unit knurl does not know (in or mm)"},
+    {err::comma, "decimal_comma", nullptr, "has a comma: write the decimal point as '.'", "has a comma for a point"},
+    {err::badunit, "unknown_unit", nullptr, "has a unit knurl does not know (in or mm)", "has a unit knurl does not know"},
     {err::trailing, "text_after", nullptr, "has text after the number"},
     {err::ispct, "percentage_not_length", nullptr, "is a percentage, not a length"},
-    {err::needsunit, "needs_unit", nullptr, "needs its unit, in or mm: the other lengths are in both"},
-    {err::fracmm, "fraction_not_inch", nullptr, "is a fraction; fractions are inch lengths"},
+    {err::needsunit, "needs_unit", nullptr, "needs its unit, in or mm: the other lengths are in both", "needs its unit, in or mm"},
+    {err::fracmm, "fraction_not_inch", nullptr, "is a fraction; fractions are inch lengths", "is a fraction, an inch length"},
     {err::toobig, "too_large", nullptr, "is more than 1,000,000"},
-    {err::nofrac, "no_fraction", nullptr, "takes no fraction: give a decimal number"},
+    {err::nofrac, "no_fraction", nullptr, "takes no fraction: give a decimal number", "takes no fraction"},
     {err::plain, "plain_number", nullptr, "is a plain number, with no unit"},
-    {err::notwhole, "not_whole", nullptr, "must be a whole number from 1 to #"},
+    {err::notwhole, "not_whole", nullptr, "must be a whole number from 1 to #", "must be whole, 1 to #"},
     {err::degrees, "degrees_plain", nullptr, "takes degrees as a plain number"},
-    {err::angle, "angle_range", nullptr, "must be from 0 to below 90 degrees"},
-    {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below 50"},
-    {err::twopitch, "two_pitches", "two pitches", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
-    {err::nopitch, "no_pitch", "no pitch", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
-    {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth"},
-    {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in"},
-    {err::fine, "spacing_too_fine", "the tooth spacing", "comes out finer than 1,000,000 per inch (TPI or DP)"},
-    {err::counted, "too_many_crests", nullptr, "holds about ~ crests, more than 10,000,000"},
+    {err::angle, "angle_range", nullptr, "must be from 0 to below 90 degrees", "must be 0 to below 90 deg"},
+    {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below 50", "must be over 0% and under 50%"},
+    {err::twopitch, "two_pitches", "two pitches", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted", "give one"},
+    {err::nopitch, "no_pitch", "no pitch", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted", "give one"},
+    {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth", "needs both --wheel and --teeth"},
+    {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in", "is over 1,000,000 in"},
+    {err::fine, "spacing_too_fine", "the tooth spacing", "comes out finer than 1,000,000 per inch (TPI or DP)", "is under 1/1,000,000 in"},
+    {err::counted, "too_many_crests", nullptr, "holds about ~ crests, more than 10,000,000", "holds over 10,000,000 crests"},
     {err::growth, "growth_too_large", nullptr, "is not less than DIAMETER"},
     {err::notrange, "not_min_max", nullptr, "is not MIN:MAX"},
     {err::mixed, "mixed_units", nullptr, "MIN and MAX are in different units"},
     {err::minmax, "min_over_max", nullptr, "MIN is more than MAX"},
-    {err::toolong, "range_too_long", nullptr, "would list # diameters, more than 10000"},
-    {err::nouse, "no_use", nullptr, "has no use with @"},
-    {err::nouseown, "no_use_range", nullptr, "has no use with @, which lists its own"},
-    {err::needsid, "needs_question", nullptr, "needs @"},
-    {err::allow, "allow_wheel_only", nullptr, "applies to --wheel or a DIN 403 wheel only"},
-    {err::helixswivel, "helix_and_swivel", "--helix and --swivel", "knurl plans swivels for straight wheels only"},
+    {err::toolong, "range_too_long", nullptr, "would list # diameters, more than 10000", "would list over 10000"},
+    {err::nouse, "no_use", nullptr, "has no use with @", "has no use here"},
+    {err::nouseown, "no_use_range", nullptr, "has no use with @, which lists its own", "has no use with @"},
+    {err::needsid, "needs_question", nullptr, "needs @", "needs another option"},
+    {err::allow, "allow_wheel_only", nullptr, "applies to --wheel or a DIN 403 wheel only", "is for --wheel or DIN 403 only"},
+    {err::helixswivel, "helix_and_swivel", "--helix and --swivel", "knurl plans swivels for straight wheels only", "swivels are for straight wheels"},
     {err::over, "over_needs_spacing", nullptr, "needs --spacing"},
-    {err::oneway, "identify_one_way", "--identify", "give exactly one of --wheel and --teeth, --crests, --spacing"},
-    {err::crestsdia, "crests_need_diameter", nullptr, "needs the DIAMETER it was counted on"},
-    {err::diaafter, "diameter_after_crests", nullptr, "has a use with --identify only after --crests"},
+    {err::oneway, "identify_one_way", "--identify", "give exactly one of --wheel and --teeth, --crests, --spacing", "give one way of measuring"},
+    {err::crestsdia, "crests_need_diameter", nullptr, "needs the DIAMETER it was counted on", "needs its DIAMETER"},
+    {err::diaafter, "diameter_after_crests", nullptr, "has a use with --identify only after --crests", "needs --crests first"},
     {err::nodia, "missing_diameter", "missing DIAMETER", ""},
     {err::twice, "given_twice", nullptr, "is given twice"},
     {err::oneunit, "one_unit", "--in and --mm", "choose one unit"},
     {err::needsval, "needs_value", "option", "needs a value"},
     {err::takesnone, "takes_no_value", nullptr, "takes no value"},
     {err::unknown, "unknown_option", "unknown option", ""},
-    {err::ambiguous, "ambiguous_option", "option", "is ambiguous: it could be @"},
-    {err::wheeltwice, "wheel_twice", "WHEEL TEETH DIAMETER", "the wheel is also given by --wheel or --teeth"},
-    {err::operands, "wrong_operands", "wrong number of arguments", "give DIAMETER, or WHEEL TEETH DIAMETER"},
-    {err::halftol, "half_a_spacing", nullptr, "is half a tooth spacing or more (& here)"},
-    {err::tinypct, "percentage_too_small", nullptr, "is too small to show: give at least 0.000001%"},
-    {err::badfinish, "not_a_finish", nullptr, "is not a length, or +A/-B with lengths"},
-    {err::emptyband, "empty_finish", nullptr, "is a band of nothing: give one side more than zero"},
+    {err::ambiguous, "ambiguous_option", "option", "is ambiguous: it could be @", "is ambiguous"},
+    {err::wheeltwice, "wheel_twice", "WHEEL TEETH DIAMETER", "the wheel is also given by --wheel or --teeth", "the wheel is given twice"},
+    {err::operands, "wrong_operands", "wrong number of arguments", "give DIAMETER, or WHEEL TEETH DIAMETER", "give DIAMETER"},
+    {err::halftol, "half_a_spacing", nullptr, "is half a tooth spacing or more (& here)", "is half a spacing or more"},
+    {err::tinypct, "percentage_too_small", nullptr, "is too small to show: give at least 0.000001%", "is under 0.000001%"},
+    {err::badfinish, "not_a_finish", nullptr, "is not a length, or +A/-B with lengths", "is not a length or +A/-B"},
+    {err::emptyband, "empty_finish", nullptr, "is a band of nothing: give one side more than zero", "is a band of nothing"},
     {err::diamond, "not_a_diamond", nullptr, "must be male or female"},
-    {err::diamondhelix, "diamond_needs_helix", nullptr, "needs --helix, or --swivel for straight wheels"},
-    {err::chartlong, "chart_too_long", nullptr, "would chart # sizes, more than 10000"},
-    {err::uncounted, "too_many_to_count", nullptr, "has more steps than knurl can count"},
-    {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below 15.9155%pitch"},
-    {err::notdin, "not_din", nullptr, "is no DIN 82 knurl or DIN 403 wheel"},
-    {err::dinform, "no_din_form", nullptr, "names no DIN 82 form: RAA RBL RBR RGE RGV RKE RKV"},
-    {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: AA BL BR GE GV KE KV"},
-    {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels"},
+    {err::diamondhelix, "diamond_needs_helix", nullptr, "needs --helix, or --swivel for straight wheels", "needs --helix or --swivel"},
+    {err::chartlong, "chart_too_long", nullptr, "would chart # sizes, more than 10000", "would chart over 10000 sizes"},
+    {err::uncounted, "too_many_to_count", nullptr, "has more steps than knurl can count", "has too many steps to count"},
+    {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below 15.9155%pitch", "must be under 15.9155%pitch"},
+    {err::notdin, "not_din", nullptr, "is no DIN 82 knurl or DIN 403 wheel", "is no DIN knurl or wheel"},
+    {err::dinform, "no_din_form", nullptr, "names no DIN 82 form: RAA RBL RBR RGE RGV RKE RKV", "names no DIN 82 form"},
+    {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: AA BL BR GE GV KE KV", "names no DIN 403 form"},
+    {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels", "is not in DIN 403's table"},
     {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
-    {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @"},
+    {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @", "must be @"},
 };
 static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::notcounted) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
@@ -117,36 +120,59 @@ bool fail(refusal* r, err code, const char* what, const char* given)
     return false;
 }
 
+namespace {
+
+// The most of a value a refusal shows, and the least it keeps before its
+// words give way to their brief form.
+constexpr std::size_t mostshown = 40, leastshown = 12;
+
+// words with their marks filled in for r, into s (cap bytes); returns the length.
+std::size_t fill(const refusal& r, const char* words, char* s, std::size_t cap)
+{
+    std::size_t n = 0;
+    s[0] = '\0';
+    for (const char* w = words; *w; ++w) {
+        char fig[48]; // 48: as markof() holds
+        if (!markof(r, *w, fig, sizeof fig) && *w != '@')
+            fig[0] = *w, fig[1] = '\0';
+        put(s, cap, &n, fig);
+    }
+    return n;
+}
+
+} // namespace
+
 void message(const refusal& r, char* s, std::size_t cap)
 {
     // 1. Why, its marks filled in.
     const auto& f = faults[static_cast<std::size_t>(r.code)];
     char because[160]; // 160: the longest words, and figures of up to 32 characters
-    std::size_t wn = 0;
-    because[0] = '\0';
-    for (const char* w = f.why; *w; ++w) {
-        char fig[48]; // 48: as markof() holds
-        if (!markof(r, *w, fig, sizeof fig) && *w != '@')
-            fig[0] = *w, fig[1] = '\0';
-        put(because, sizeof because, &wn, fig);
-    }
+    std::size_t wn = fill(r, f.why, because, sizeof because);
 
     // 2. What it is about, and the text given, cut so that the line fits 80
-    //    columns (40 characters at most); a byte that would not print as
-    //    itself (a control, an escape, a byte of UTF-8) as "?", so that no
-    //    argument can drive the terminal.
+    //    columns (40 characters at most). Where the words would leave fewer
+    //    than 12 of its characters, the brief words stand in for them: the
+    //    value is what the user has to find again.
     std::size_t n = 0;
     const char* what = f.lead ? f.lead : r.what ? r.what : "";
     s[0] = '\0';
     put(s, cap, &n, "knurl: ");
     put(s, cap, &n, what);
     if (r.given) {
-        std::size_t used = 7 + std::strlen(what) + 3 + (wn ? 2 + wn : 0);
-        std::size_t avail = used < 80 ? 80 - used : 0, len = 0;
-        while (len < 41 && r.given[len])
+        std::size_t len = 0;
+        while (len <= mostshown && r.given[len])
             ++len;
-        bool cut = len > 40 || len > avail;
-        std::size_t keep = !cut ? len : avail < 43 ? (avail > 4 ? avail - 3 : 1) : 40;
+        // Room for the value: 80 less "knurl: ", what, " ''" and ": " with the words.
+        auto room = [&](std::size_t words) {
+            std::size_t used = 7 + std::strlen(what) + 3 + (words ? 2 + words : 0);
+            return used < 80 ? 80 - used : 0;
+        };
+        const std::size_t need = len < leastshown ? len : leastshown + 3;
+        if (room(wn) < need && f.brief)
+            wn = fill(r, f.brief, because, sizeof because);
+        const std::size_t avail = room(wn);
+        bool cut = len > mostshown || len > avail;
+        std::size_t keep = !cut ? len : avail < mostshown + 3 ? (avail > leastshown + 3 ? avail - 3 : leastshown) : mostshown;
         if (keep > len)
             keep = len;
         char q[48]; // 48: " '", 40 characters, "..." and "'"

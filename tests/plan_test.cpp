@@ -1006,6 +1006,29 @@ TEST(plan, refuses)
     }
 }
 
+// A refusal keeps the value it is about: whatever the fault, beside the
+// longest option name and the widest figures its words hold, the line fits 80
+// columns and shows at least the value's first 12 characters; where the words
+// would crowd them out, their brief form stands in.
+TEST(plan, keepsvalue)
+{
+    std::string longest;
+    for (const auto& o : options)
+        longest = std::max(longest, std::string(o.name), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    const std::string given(60, '7');
+    for (int c = 1; c <= static_cast<int>(err::notcounted); ++c) {
+        refusal r{static_cast<err>(c), longest.c_str(), given.c_str(), 999999999999, 1e12, longest.c_str(), 1e6, unit::mm};
+        char s[256];
+        message(r, s, sizeof s);
+        std::string line = s;
+        EXPECT_LE(line.size(), 80u) << codename(r.code) << ": " << line;
+        EXPECT_NE(line.find("'" + given.substr(0, 12)), std::string::npos) << codename(r.code) << ": " << line;
+    }
+    // The line the value was once cut from: the words give way, the value stays whole.
+    EXPECT_EQ(knurl({"--growth", "0.0067", "0.585in", "119", "71.30mm"}).err,
+              "knurl: --growth '0.0067': needs its unit, in or mm\nTry 'knurl --help' for more information.\n");
+}
+
 // U+FFFD in UTF-8.
 #define FFFD "\xef\xbf\xbd"
 
