@@ -39,12 +39,17 @@ void tolline(answer* out, const tolerance& t, double p)
 {
     line& tl = add(out, key::tolerance);
     tl.set<fid::tolerance>(tollen(t, p));
-    // A share of the pitch shows the share of a spacing it is too, for either reader.
-    if (t.pitch > 0)
-        // With the decimals that tell it from nothing and from half a spacing.
-        tl.set<fid::ofpitch>(t.pitch).set<fid::percent>(t.v * 100, std::max(decimals(t.v * 100, 0, 2), decimals(t.v * 100, 50, 2)));
-    else if (t.frac)
-        tl.set<fid::percent>(t.v * 100);
+    // A percentage shows both measures, as given first: makers state a share of
+    // the pitch on the diameter, the planner a share of a spacing round the
+    // work. The one derived has the decimals that tell it from nothing and
+    // from half a spacing.
+    if (t.pitch > 0) {
+        const double sp = rule(t.v, 100, 1, 1);
+        tl.set<fid::ofpitch>(t.pitch).set<fid::percent>(sp, std::max(decimals(sp, 0, 2), decimals(sp, 50, 2)));
+    } else if (t.frac) {
+        const double sp = rule(t.v, 100, 1, 1), op = rule(t.v, 100, calc::PI, 1), half = rule(50, 1, calc::PI, 1);
+        tl.set<fid::percent>(sp).set<fid::ofpitch>(op, std::max(decimals(op, 0, 2), decimals(op, half, 2)));
+    }
     tl.set<fid::source>(t.from);
 }
 

@@ -61,9 +61,9 @@ constexpr linedef lines[] = {
      {{fid::verdict, "", ": "}, {fid::off, "", " from "}, {fid::crests}, {fid::spacings, ", ", " of a tooth spacing"}},
      "whether the blank tracks, and how far it lies from the nearest count"},
     {key::tolerance, "tolerance", "", "Blank tolerance", " = ", role::detail,
-     {{fid::tolerance, "+/-"}, {fid::ofpitch, ", ", " of the pitch"}, {fid::percent, ", ", " of a tooth spacing"},
+     {{fid::tolerance, "+/-"}, {fid::ofpitch, ", ", " of the pitch", "", false, verdict::yes, true}, {fid::percent, ", ", " of a spacing"},
       {fid::source, ", ", "", "", false, verdict::yes, true}},
-     "the blank's tolerance, as a share of the pitch when given so and of a spacing, and where it came from"},
+     "the blank's tolerance, a percentage as shares of the pitch and of a spacing, and where it came from"},
     {key::before_growth, "before_growth", "", "Before growth", " = ", role::detail,
      {{fid::diameter}, {fid::quotient, ", ", " crests"}}, "the blank aimed at, the finished size less the growth"},
     {key::blank_below, "blank_below", "", "Blank below", " = ", role::detail, {TRACK}, "the candidate blank below"},
@@ -401,9 +401,9 @@ void showline(const answer& a, const line& l, char* s, std::size_t cap, bool jso
 linename nameof(key k)
 {
     const linedef& d = lines[static_cast<std::size_t>(k)];
-    linename n{d.name, d.code, d.label, d.r, d.doc, {}};
+    linename n{d.name, d.code, d.label, d.r, d.doc, {}, {}};
     for (std::size_t i = 0; i < mostfields; ++i)
-        n.f[i] = d.s[i].f;
+        n.f[i] = d.s[i].f, n.gives[i] = d.s[i].fits;
     return n;
 }
 

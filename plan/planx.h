@@ -833,6 +833,7 @@ struct linename {
     role r;
     const char* doc;
     fid f[mostfields]; // its fields, in order; fid::none after the last
+    bool gives[mostfields]; // each gives way on a line that would pass 80 columns
 };
 linename nameof(key k);
 struct verdictname {

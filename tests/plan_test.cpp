@@ -190,9 +190,10 @@ void typed(const json& l, const char* name)
     for (const auto& [member, v] : l.items()) {
         if (member == "key" || member == "role" || member == "label" || member == "code" || member == "text")
             continue;
-        bool documented = false;
-        for (fid f : doc.f)
-            documented = documented || (f != fid::none && fields[static_cast<std::size_t>(f)].name == member);
+        bool documented = false, gives = false;
+        for (std::size_t i = 0; i < mostfields; ++i)
+            if (doc.f[i] != fid::none && fields[static_cast<std::size_t>(doc.f[i])].name == member)
+                documented = true, gives = gives || doc.gives[i];
         EXPECT_TRUE(documented) << member << " is no field of " << doc.key << " " << doc.code << ", in " << where;
         if (member == "verdict")
             verdict = &v;
@@ -206,7 +207,9 @@ void typed(const json& l, const char* name)
         ASSERT_TRUE(v.contains("text") && v["text"].is_string()) << member << " has no text, in " << where;
         const std::string text = v["text"].get<std::string>();
         shown.push_back(text);
-        EXPECT_NE(l["text"].get<std::string>().find(text), std::string::npos) << member << " is not shown, in " << where;
+        // A field that gives way on a wide line may be left out of its text.
+        if (!gives)
+            EXPECT_NE(l["text"].get<std::string>().find(text), std::string::npos) << member << " is not shown, in " << where;
         if (v.contains("num")) {
             // "1-1/8": a whole number and a fraction over a power of two, in lowest terms, of the row's size.
             std::int64_t num = v["num"], den = v["den"];
@@ -323,7 +326,7 @@ TEST(plan, worked)
          "Blank = 11.468 mm, 39 crests, +0.004 mm\n"
          "Finished = 12.004 mm, +0.004 mm\n"
          "Tooth depth = about 0.320 mm, 40% of the normal circular pitch (male diamond)\n"
-         "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-0.029 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Finished tolerance = none set: give one with --finish\n"},
         // DIN 403: BL 20 06 F 08 has 68 teeth (its table), so pi * 20 / 68 = 0.9240 mm round the work;
         // 11.5 mm holds 11.5 * 68 / 20 = 39.10 crests, 0.10 of a spacing off 39 (11.471 mm): inside.
@@ -338,7 +341,7 @@ TEST(plan, worked)
          "Next larger = 11.765 mm, 40 crests, +0.265 mm\n"
          "Tracks = yes: 0.029 mm from 39 crests, 0.10 of a tooth spacing\n"
          "Tooth depth = about 0.280 mm, 35% of the normal circular pitch\n"
-         "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.029 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
          "From stock = 1 = 1.0000 in, 0.0041 in off\n"
@@ -350,7 +353,7 @@ TEST(plan, worked)
          "Or swivel for 139 crests = 29.69 deg, on the blank as it is\n"
          "Tracks = no: 0.0031 in from 139 crests, 0.44 of a tooth spacing\n"
          "Tooth depth = about 0.0069 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0007 in, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.0007 in, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"an ANSI 160 DP diagonal wheel rolls its straight pitch round the work", {"--dp", "160", "--helix", "30", "1"},
          "Turn to = 1.0000 in +/-0.0005 in, 160 crests: 1.0000 in as it is is inside\n"
          "From stock = 1 = 1.0000 in, nothing off\n"
@@ -380,7 +383,7 @@ TEST(plan, worked)
          "Next larger = 10.186 mm, 40 crests, +0.186 mm\n"
          "Tracks = no: 0.069 mm from 39 crests, 0.27 of a tooth spacing\n"
          "Tooth depth = about 0.280 mm, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.025 mm, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.025 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"the dialogue's defaults", {"--wheel", "0.625", "--teeth", "40", "0.87"},
          "Turn to = 0.8594 in +/-0.0016 in, 55 crests, -0.0106 in\n"
          "From stock = 55/64 = 0.8594 in, nothing off\n"
@@ -390,7 +393,7 @@ TEST(plan, worked)
          "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
          "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
          "Tooth depth = about 0.0172 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"25 TPI diamond wheel within a given tolerance: the blank as it is", {"--tpi", "25", "--helix", "30", "--tol", "0.002in", "0.75"},
          "Turn to = 0.7498 in +/-0.0020 in, 51 crests: 0.7500 in as it is is inside\n"
          "From stock = 3/4 = 0.7500 in, 0.0002 in off\n"
@@ -521,7 +524,7 @@ TEST(plan, answers)
          "Next larger = 0.2727 in, 12 crests, +0.0227 in\n"
          "Tracks = yes, exactly: 11 crests\n"
          "Tooth depth = about 0.0250 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0023 in, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.0023 in, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"--mm chooses the results' unit", {"--mm", "--tpi", "25", "--tol", "0.05mm", "1in"},
          "Turn to = 25.225 mm +/-0.050 mm, 78 crests, -0.175 mm\n"
          "From stock = 25.500 mm, 0.275 mm off\n"
@@ -541,7 +544,7 @@ TEST(plan, answers)
          "Next larger = 1.2632 in, 84 crests, +0.0132 in\n"
          "Tracks = no: 0.0018 in from 83 crests, 0.12 of a tooth spacing\n"
          "Tooth depth = about 0.0165 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0009 in, 6% of a tooth spacing, given\n"},
+         "Blank tolerance = +/-0.0009 in, 1.91% of the pitch, 6% of a spacing, given\n"},
         {"the widest tolerance shows its figure", {"--tpi", "20", "--tol", "49.9%", "1.02"},
          "Turn to = 1.0186 in +/-0.0079 in, 64 crests: 1.0200 in as it is is inside\n"
          "From stock = 1-1/32 = 1.0312 in, 0.0127 in off\n"
@@ -551,7 +554,7 @@ TEST(plan, answers)
          "Next larger = 1.0345 in, 65 crests, +0.0145 in\n"
          "Tracks = yes: 0.0014 in from 64 crests, 0.09 of a tooth spacing\n"
          "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0079 in, 49.9% of a tooth spacing, given\n"},
+         "Blank tolerance = +/-0.0079 in, 15.88% of the pitch, 49.9% of a spacing, given\n"},
         {"a blank below one crest has no smaller neighbour and nothing to turn to", {"--tpi", "20", "0.01"},
          "Turn to = none (fewer than 1 crest)\n"
          "Tooth spacing = 0.0500 in\n"
@@ -560,7 +563,7 @@ TEST(plan, answers)
          "Next larger = 0.0159 in, 1 crest, +0.0059 in\n"
          "Tracks = no: 0.0059 in from 1 crest, 0.37 of a tooth spacing\n"
          "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Note = 0.63 crests are fewer than a knurl rolls cleanly\n"},
         {"half-way between two diameters, the nearest is the larger", {"--pitch", "1.2566370614359201in", "1"},
          "Turn to = 0.8000 in +/-0.0400 in, 2 crests, -0.2000 in\n"
@@ -571,7 +574,7 @@ TEST(plan, answers)
          "Next larger = 1.2000 in, 3 crests, +0.2000 in\n"
          "Tracks = no: 0.2000 in from 3 crests, 0.50 of a tooth spacing\n"
          "Tooth depth = about 0.4398 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0400 in, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-0.0400 in, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Note = a 1.2566 in pitch is coarser than any wheel's\n"
          "Note = 2.50 crests are fewer than a knurl rolls cleanly\n"},
         {"a wheel's helix changes nothing", {"--wheel", "0.625", "--teeth", "40", "--helix", "30", "0.87"},
@@ -583,7 +586,7 @@ TEST(plan, answers)
          "Next larger = 0.8750 in, 56 crests, +0.0050 in\n"
          "Tracks = no: 0.0050 in from 56 crests, 0.32 of a tooth spacing\n"
          "Tooth depth = about 0.0149 in, 35% of the normal circular pitch\n"
-         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"--allow adds to the wheel", {"--wheel", "0.625", "--teeth", "40", "--allow", "0.007", "0.87"},
          "Turn to = 0.8690 in +/-0.0016 in, 55 crests: 0.8700 in as it is is inside\n"
          "From stock = 7/8 = 0.8750 in, 0.0060 in off\n"
@@ -593,7 +596,7 @@ TEST(plan, answers)
          "Next larger = 0.8848 in, 56 crests, +0.0148 in\n"
          "Tracks = yes: 0.0010 in from 55 crests, 0.06 of a tooth spacing\n"
          "Tooth depth = about 0.0174 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"a swivelled metric wheel and its angles", {"--wheel", "16mm", "--teeth", "40", "--swivel", "15", "20mm"},
          "Turn to = 19.877 mm +/-0.041 mm, 48 crests, -0.123 mm\n"
          "From stock = 20.000 mm, 0.123 mm off\n"
@@ -605,7 +608,7 @@ TEST(plan, answers)
          "Or swivel for 49 crests = 11.48 deg, on the blank as it is\n"
          "Tracks = no: 0.123 mm from 48 crests, 0.30 of a tooth spacing\n"
          "Tooth depth = about 0.440 mm, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.041 mm, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.041 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"a swivel angle for a count no angle reaches is left out", {"--tpi", "20", "--swivel", "80", "0.05"},
          "Turn to = none (fewer than 1 crest)\n"
          "Tooth spacing = 0.2879 in, round the work\n"
@@ -615,7 +618,7 @@ TEST(plan, answers)
          "Or swivel for 1 crest = 71.44 deg, on the blank as it is\n"
          "Tracks = no: 0.0417 in from 1 crest, 0.45 of a tooth spacing\n"
          "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0092 in, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-0.0092 in, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Note = 0.55 crests are fewer than a knurl rolls cleanly\n"},
         {"a bare blank takes the pitch's unit", {"--pitch", "1mm", "19"},
          "Turn to = 18.780 mm +/-0.032 mm, 59 crests, -0.220 mm\n"
@@ -626,7 +629,7 @@ TEST(plan, answers)
          "Next larger = 19.099 mm, 60 crests, +0.099 mm\n"
          "Tracks = no: 0.099 mm from 60 crests, 0.31 of a tooth spacing\n"
          "Tooth depth = about 0.350 mm, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.032 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"a bare tolerance takes the line's unit", {"--pitch", "1mm", "--tol", "0.02", "20.15mm"},
          "Turn to = 20.054 mm +/-0.020 mm, 63 crests, -0.096 mm\n"
          "From stock = 20.500 mm, 0.446 mm off\n"
@@ -656,7 +659,7 @@ TEST(plan, answers)
          "Next larger = 0.7639 in, 48 crests, +0.0139 in\n"
          "Tracks = no: 0.0020 in from 47 crests, 0.12 of a tooth spacing\n"
          "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"},
+         "Blank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"one tooth", {"--teeth", "1", "--wheel", "1", "1"},
          "Turn to = 1.0000 in +/-0.1000 in, 1 crest: 1.0000 in as it is is inside\n"
          "From stock = 1 = 1.0000 in, nothing off\n"
@@ -666,7 +669,7 @@ TEST(plan, answers)
          "Next larger = 2.0000 in, 2 crests, +1.0000 in\n"
          "Tracks = yes, exactly: 1 crest\n"
          "Tooth depth = about 1.0996 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-0.1000 in, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-0.1000 in, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Note = a 3.1416 in pitch is coarser than any wheel's\n"
          "Note = 1.00 crests are fewer than a knurl rolls cleanly\n"},
         {"a length of exactly 1,000,000", {"--pitch", "1000000in", "1000000"},
@@ -678,7 +681,7 @@ TEST(plan, answers)
          "Next larger = 1,273,239.5447 in, 4 crests, +273,239.5447 in\n"
          "Tracks = no: 45,070.3414 in from 3 crests, 0.14 of a tooth spacing\n"
          "Tooth depth = about 350,000.0000 in, 35% of the circular pitch\n"
-         "Blank tolerance = +/-31,830.9886 in, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-31,830.9886 in, 10% of a spacing, by default\n"
          "Note = a 1,000,000.0000 in pitch is coarser than any wheel's\n"
          "Note = 3.14 crests are fewer than a knurl rolls cleanly\n"},
         {"a range", {"--tpi", "30", "--range", "0.5:0.55"},
@@ -720,7 +723,7 @@ TEST(plan, answers)
          "Blank above = 20.215 mm, 55 crests, +0.315 mm\n"
          "Finished above = 20.315 mm, +0.315 mm\n"
          "Tooth depth = about 0.350 mm, 35% of the normal circular pitch\n"
-         "Blank tolerance = +/-0.037 mm, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-0.037 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Finished tolerance = none set: give one with --finish\n"},
         {"growth within a given tolerance of neither", {"--dp", "96", "--growth", "0.004", "--tol", "0.003", "0.5"},
          "Turn to = 0.4896 in +/-0.0030 in, 47 crests, finished 0.4936 in\n"
@@ -1334,7 +1337,7 @@ TEST(plan, decides)
          "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
          "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
          "Tooth spacing = 0.924 mm, round the work\n"
-         "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"
+         "Blank tolerance = +/-0.029 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Finished tolerance = +0.050/-0.050 mm, given\n"
          "11.500 mm: turn to 10.880 mm +/-0.029 mm, 37 crests, 0.620 mm off\n"
          "  finishes at 11.416 mm, outside the finished tolerance\n"
@@ -1417,11 +1420,11 @@ TEST(plan, decides)
         {"a tie picks the larger count", {"--wheel", "1", "--teeth", "44", "1-1/8\""}, "Tracks", "Tracks = no: 0.0114 in from 50 crests, 0.50 of a tooth spacing\n"},
         {"past 1 in the standard does not reach", {"--dp", "96", "1.5"}, "Note", "Note = ANSI B94.6 covers work up to 1 in; this is 1.5000 in\n"},
         {"a percentage of the pitch on the diameter, as makers give it, with the share of a spacing it is", {"--tpi", "20", "--tol", "5%pitch", "0.5"}, "Blank",
-         "Blank tolerance = +/-0.0025 in, 5% of the pitch, 15.71% of a tooth spacing\n"},
+         "Blank tolerance = +/-0.0025 in, 5% of the pitch, 15.71% of a spacing, given\n"},
         {"a percentage of the pitch applies to each wheel's own", {"--mm", "--pitch", "1mm", "--tol", "5%pitch", "12"}, "Blank",
-         "Blank tolerance = +/-0.050 mm, 5% of the pitch, 15.71% of a tooth spacing, given\n"},
+         "Blank tolerance = +/-0.050 mm, 5% of the pitch, 15.71% of a spacing, given\n"},
         {"a bare percentage is still of a spacing round the work", {"--tpi", "20", "--tol", "5%", "0.5"}, "Blank",
-         "Blank tolerance = +/-0.0008 in, 5% of a tooth spacing, given\n"},
+         "Blank tolerance = +/-0.0008 in, 1.59% of the pitch, 5% of a spacing, given\n"},
         {"nor for which wheels", {"--which", "3"}, "Note", "Note = ANSI B94.6 covers work up to 1 in; this is 3.0000 in\n"},
         {"which: a whole count by the whole-number rule is none off", {"--which", "0.5000000001"}, "64 DP s",
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"},
@@ -1436,12 +1439,12 @@ TEST(plan, decides)
         {"the unit-slip note for a small wheel", {"--wheel", "0.1mm", "--teeth", "40", "1"}, "Note = a",
          "Note = a 0.100 mm wheel is smaller than any knurl: did you mean 0.1in?\n"},
         {"nor when no wheel is tried to it", {"--which", "3", "--tol", "0.001"}, "Note", ""},
-        {"the least percentage", {"--tpi", "20", "--tol", "0.000001%", "1"}, "Blank", "Blank tolerance = +/-0.0000000002 in, 0.000001% of a tooth spacing, given\n"},
+        {"the least percentage", {"--tpi", "20", "--tol", "0.000001%", "1"}, "Blank", "Blank tolerance = +/-0.0000000002 in, 0.000001% of a spacing, given\n"},
         // A tolerance, a distance or a difference that is not zero shows the decimals that tell it from zero.
         {"a small distance is not zero", {"--dp", "96", "--tol", "0.1%", "0.49996"}, "Tr",
          "Tracks = no: 0.00004 in from 48 crests, 0.004 of a tooth spacing\n"},
         {"nor is a small difference", {"--dp", "96", "--tol", "0.1%", "0.49996"}, "Next larger", "Next larger = 0.5000 in, 48 crests, +0.00004 in\n"},
-        {"nor a small tolerance's own line", {"--dp", "96", "--tol", "0.1%", "0.49996"}, "Blank", "Blank tolerance = +/-0.00001 in, 0.1% of a tooth spacing, given\n"},
+        {"nor a small tolerance's own line", {"--dp", "96", "--tol", "0.1%", "0.49996"}, "Blank", "Blank tolerance = +/-0.00001 in, 0.03% of the pitch, 0.1% of a spacing, given\n"},
         {"two wheels too close to tell by measuring", {"--identify", "--wheel", "0.625", "--teeth", "40"}, "Note",
          "Note = 64 DP and 20 TPI are 1.86% apart: count the teeth to tell them\n"},
         {"two wheels a third apart are told apart by measuring", {"--identify", "--crests", "138", "1mm"}, "Note",
@@ -1504,7 +1507,7 @@ TEST(plan, decides)
          "Warning = knurling 0.4921 in wide, more than the 0.4896 in blank\n"},
         // A growth chart: no finished tolerance, a blank larger than its size, one outside.
         {"a growth chart with none set takes the nearest, larger than the size", {"--tpi", "20", "--growth", "0.003", "--chart", "1/4:1/4"}, "",
-         "Tooth spacing = 0.0500 in\nBlank tolerance = +/-0.0016 in, 10% of a tooth spacing, by default\n"
+         "Tooth spacing = 0.0500 in\nBlank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"
          "1/4 = 0.2500 in: turn to 0.2546 in +/-0.0016 in, 16 crests, -0.0046 in off\n  finishes at 0.2576 in\n"},
         {"a growth chart's row outside its finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--chart", "1/2:1/2"}, "  ",
          "  finishes at 0.5040 in, outside the finished tolerance\n"},
@@ -1735,7 +1738,7 @@ TEST(plan, counted)
     std::string want = dp.out;
     // After Turn to and its From stock line.
     want.insert(want.find('\n', want.find('\n') + 1) + 1, "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n");
-    want.replace(want.find("ANSI B94.6 Class I for 96 DP"), 28, "10% of a tooth spacing, by default");
+    want.replace(want.find("ANSI B94.6 Class I for 96 DP"), 28, "3.18% of the pitch, 10% of a spacing, by default");
     EXPECT_EQ(counted.out, want);
     checkjson({"--counted", "48@0.5in", "0.5"}, counted.out, "the 96 DP case");
 }
