@@ -13,10 +13,12 @@ done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The install adds nothing to the build tree but CMake's own list of what it installed.
-find "$build" | sort > "$tmp/before"
+# The install adds nothing to the build tree but CMake's own list of what it
+# installed. ctest's own Testing/ folder is left out: the run this test is part
+# of writes its checkpoint there as other tests end.
+find "$build" -path "$build/Testing" -prune -o -print | sort > "$tmp/before"
 cmake --install "$build" --prefix "$tmp/prefix" > /dev/null
-find "$build" | sort > "$tmp/after"
+find "$build" -path "$build/Testing" -prune -o -print | sort > "$tmp/after"
 added=$(comm -13 "$tmp/before" "$tmp/after" | grep -v '/install_manifest[^/]*\.txt$' || true)
 [ -z "$added" ] || { echo "package: the install wrote into the build tree:"; echo "$added"; exit 1; }
 for f in bin/knurl share/man/man1/knurl.1.gz share/bash-completion/completions/knurl share/man/man3/tio.3.gz \
