@@ -159,22 +159,22 @@ void message(const refusal& r, char* s, std::size_t cap)
     put(s, cap, &n, "knurl: ");
     put(s, cap, &n, what);
     if (r.given) {
-        std::size_t len = 0;
-        while (len <= mostshown && r.given[len])
-            ++len;
+        std::size_t vlen = 0;
+        while (vlen <= mostshown && r.given[vlen])
+            ++vlen;
         // Room for the value: 80 less "knurl: ", what, " ''" and ": " with the words.
         auto room = [&](std::size_t words) {
             std::size_t used = 7 + std::strlen(what) + 3 + (words ? 2 + words : 0);
             return used < 80 ? 80 - used : 0;
         };
-        const std::size_t need = len < leastshown ? len : leastshown + 3;
+        const std::size_t need = vlen < leastshown ? vlen : leastshown + 3;
         if (room(wn) < need && f.brief)
             wn = fill(r, f.brief, because, sizeof because);
         const std::size_t avail = room(wn);
-        bool cut = len > mostshown || len > avail;
-        std::size_t keep = !cut ? len : avail < mostshown + 3 ? (avail > leastshown + 3 ? avail - 3 : leastshown) : mostshown;
-        if (keep > len)
-            keep = len;
+        bool cut = vlen > mostshown || vlen > avail;
+        std::size_t keep = !cut ? vlen : avail < mostshown + 3 ? (avail > leastshown + 3 ? avail - 3 : leastshown) : mostshown;
+        if (keep > vlen)
+            keep = vlen;
         char q[48]; // 48: " '", 40 characters, "..." and "'"
         std::size_t k = 0;
         q[k++] = ' ', q[k++] = '\'';
@@ -182,7 +182,7 @@ void message(const refusal& r, char* s, std::size_t cap)
             auto ch = static_cast<unsigned char>(r.given[i]);
             q[k++] = ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '?';
         }
-        if (keep < len)
+        if (keep < vlen)
             std::memcpy(q + k, "...", 3), k += 3;
         q[k++] = '\'';
         q[k] = '\0';

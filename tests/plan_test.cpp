@@ -208,8 +208,9 @@ void typed(const json& l, const char* name)
         const std::string text = v["text"].get<std::string>();
         shown.push_back(text);
         // A field that gives way on a wide line may be left out of its text.
-        if (!gives)
+        if (!gives) {
             EXPECT_NE(l["text"].get<std::string>().find(text), std::string::npos) << member << " is not shown, in " << where;
+        }
         if (v.contains("num")) {
             // "1-1/8": a whole number and a fraction over a power of two, in lowest terms, of the row's size.
             std::int64_t num = v["num"], den = v["den"];
