@@ -1538,6 +1538,82 @@ class Page(unittest.TestCase):
         self.assertLessEqual(rs, short_bound)
         self.assertLessEqual(rl, long_bound)
 
+    # Every control and heading a person can see, with what covers what and
+    # which heading is narrower than one of its words.
+    COVERED = """
+        function seen(e) {
+            if (!e.getClientRects().length) return false;
+            var st = getComputedStyle(e);
+            return st.visibility !== 'hidden' && st.display !== 'none' && !e.closest('.aside');
+        }
+        var all = Array.from(document.querySelectorAll(
+            'button, a[href], input:not([type=radio]), select, textarea, h1, h2, #update-said, #shared, #mine-said'))
+            .filter(seen).filter(function (e) { return e.textContent.trim() || !/^(H1|H2|SPAN|P)$/.test(e.tagName); });
+        var boxes = all.map(function (e) { return e.getBoundingClientRect(); }), over = [];
+        function name(e) { return e.id || e.tagName + ' ' + e.textContent.trim().slice(0, 24); }
+        for (var i = 0; i < all.length; ++i)
+            for (var j = i + 1; j < all.length; ++j) {
+                if (all[i].contains(all[j]) || all[j].contains(all[i])) continue;
+                var a = boxes[i], b = boxes[j];
+                var w = Math.min(a.right, b.right) - Math.max(a.left, b.left), h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+                if (w > 0.5 && h > 0.5) over.push(name(all[i]) + ' under ' + name(all[j]));
+            }
+        var narrow = [];
+        Array.from(document.querySelectorAll('h1, h2')).filter(seen).forEach(function (h) {
+            var walk = document.createTreeWalker(h, NodeFilter.SHOW_TEXT), t;
+            while ((t = walk.nextNode())) {
+                var re = /\S+/g, m;
+                while ((m = re.exec(t.data))) {
+                    var r = document.createRange();
+                    r.setStart(t, m.index);
+                    r.setEnd(t, m.index + m[0].length);
+                    if (r.getClientRects().length > 1) narrow.push(name(h) + ': ' + m[0]);
+                }
+            }
+        });
+        return { over: over, narrow: narrow };"""
+
+    def test_nothing_covers_anything(self):
+        # Each state the key can be in, the notices and the buttons a question
+        # brings, alone and together, at two phones' widths and on paper:
+        # no control lies over another, and no heading breaks a word.
+        notices = {
+            "ready": "var u = document.getElementById('update'); document.getElementById('update-said').textContent = 'A new version is ready.';"
+                     "document.getElementById('update-use').hidden = false; u.hidden = false;",
+            "updated": "var u = document.getElementById('update'); document.getElementById('update-said').textContent = 'This is a new version.';"
+                       "document.getElementById('update-use').hidden = true; u.hidden = false;",
+            "copied": "document.getElementById('shared').textContent = 'Copied.';",
+        }
+        states = [
+            ("answer", EXAMPLE, []),
+            ("warnings", fragment(["--dp", "96", "--growth", "0.004", "--finish", "0.0001", "0.5"]), []),
+            ("chart", fragment(["--tpi", "25", "--helix", "30", "--chart", "1/4:1"]), ["copied"]),
+            ("refused link", fragment(["--tpi", "25", "--teeth"]), ["ready"]),
+            ("updated", fragment(["--which", "0.75"]), ["updated", "copied"]),
+            ("every notice", fragment(["--tpi", "25", "--chart", "1/4:1/2"]), ["ready", "copied"]),
+            ("identify", fragment(["--identify", "--crests", "51", "0.75"]), ["updated"]),
+        ]
+        try:
+            for width in (360, 390):
+                for name, frag, told in states:
+                    for media in ("screen", "print"):
+                        with self.subTest(width=width, state=name, media=media):
+                            self.phone(width, 844)
+                            if media == "print":
+                                self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                            self.load(frag)
+                            for t in told:
+                                self.js(notices[t])
+                            if name == "refused link":
+                                self.assertFalse(self.js("return document.getElementById('unlink').hidden"))
+                            found = self.js(self.COVERED)
+                            self.assertEqual(found["over"], [], "controls that cover others")
+                            self.assertEqual(found["narrow"], [], "headings narrower than a word")
+                            if media == "screen" and width == 390 and told:
+                                self.d.save_screenshot(os.path.join(OPTS.shots, "web-covered-" + name.replace(" ", "-") + ".png"))
+        finally:
+            self.desktop()
+
     def test_phone(self):
         try:
             for dark in (False, True):
