@@ -1180,6 +1180,81 @@ class Page(unittest.TestCase):
         self.assertEqual(self.violations(), [])
         self.js("localStorage.removeItem('knurl.wheels')")
 
+    def test_no_wheel_lost_by_a_tap(self):
+        def mine():
+            return self.js("return knurl.mine.load().map(function (w) { return [w.name, w.words.join(' ')]; })")
+
+        def said():
+            return self.js("return document.getElementById('mine-said').textContent")
+
+        def choose(text):
+            b = self.d.find_element(By.XPATH, f"//p[@id='mine-said']/button[.='{text}']")
+            self.js("arguments[0].click()", b)
+
+        def save(words, name, *answers):
+            self.load(fragment(words + ["0.75"]))
+            self.put("mine-name", name)
+            self.tap("#mine-save")
+            for a in answers:
+                choose(a)
+
+        self.load()
+        self.js("localStorage.removeItem('knurl.wheels')")
+        save(["--dp", "96"], "Shop")
+        save(["--tpi", "25"], "Shop", "Keep both")
+        ids = self.js("return knurl.mine.load().map(function (w) { return w.id; })")
+        # Several of the name: it asks which, naming each by its words, and replaces that one alone, in its place.
+        save(["--tpi", "30"], "Shop")
+        self.assertIn("2 wheels named Shop", said())
+        choose("Replace --dp 96")
+        self.assertEqual(mine(), [["Shop", "--tpi 30"], ["Shop", "--tpi 25"]])
+        self.assertIn("Replaced Shop (--dp 96)", said())
+        self.assertEqual(self.js("return knurl.mine.load().map(function (w) { return w.id; })"), ids)
+        save(["--dp", "128"], "Coarse")
+        # A rename to a name in use asks first.
+        self.tap("#mine-list li:nth-child(3) button[aria-label='Rename Coarse']")
+        box = self.d.find_element(By.CSS_SELECTOR, "#mine-list input")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("Shop", Keys.ENTER)
+        self.assertIn("saved already", said())
+        self.assertEqual(mine()[2], ["Coarse", "--dp 128"])
+        choose("Choose another name")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("Fine", Keys.ENTER)
+        self.assertEqual(mine()[2], ["Fine", "--dp 128"])
+        # Delete says so, with an Undo that brings the wheel back, id and place.
+        before = self.js("return knurl.mine.load()")
+        self.tap("#mine-list li:nth-child(2) button[aria-label='Delete Shop']")
+        self.assertEqual(mine(), [["Shop", "--tpi 30"], ["Fine", "--dp 128"]])
+        self.assertEqual(said(), "Deleted Shop.Undo")
+        # Two windows: the other shows the deletion, and keeps a rename being typed, with its focus,
+        # while this one undoes it and saves another wheel.
+        first = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        self.load()
+        second = self.d.current_window_handle
+        self.tap("#mine-list button[aria-label='Rename Fine']")
+        box = self.d.find_element(By.CSS_SELECTOR, "#mine-list input")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("Fin")
+        self.d.switch_to.window(first)
+        choose("Undo")
+        self.assertEqual(self.js("return knurl.mine.load()"), before)
+        self.assertIn("Brought back Shop", said())
+        save(["--tpi", "20"], "Spare")
+        self.d.switch_to.window(second)
+        WebDriverWait(self.d, 5).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#mine-list li")) == 4)
+        self.assertEqual(self.js("return Array.from(document.querySelectorAll('#mine-list .use')).map(function (b) { return b.textContent; })"),
+                         ["Shop", "Shop", "Spare"])
+        self.assertEqual(self.js("var e = document.activeElement; return [e.tagName, e.value]"), ["INPUT", "Fin"])
+        box.send_keys("est", Keys.ENTER)
+        self.assertEqual([n for n, _ in mine()], ["Shop", "Shop", "Finest", "Spare"])
+        self.d.close()
+        self.d.switch_to.window(first)
+        WebDriverWait(self.d, 5).until(lambda d: "Finest" in d.execute_script("return document.getElementById('mine-list').textContent"))
+        self.assertEqual(self.violations(), [])
+        self.js("localStorage.removeItem('knurl.wheels')")
+
     def test_share_copies_the_link(self):
         self.load(EXAMPLE)
         self.put("dp", "128")
