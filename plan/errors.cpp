@@ -117,19 +117,25 @@ bool fail(refusal* r, err code, const char* what, const char* given)
     return false;
 }
 
+std::size_t because(const refusal& r, char* s, std::size_t cap)
+{
+    std::size_t n = 0;
+    s[0] = '\0';
+    for (const char* w = why(r.code); *w; ++w) {
+        char fig[48]; // 48: as markof() holds
+        if (!markof(r, *w, fig, sizeof fig) && *w != '@')
+            fig[0] = *w, fig[1] = '\0';
+        put(s, cap, &n, fig);
+    }
+    return n;
+}
+
 void message(const refusal& r, char* s, std::size_t cap)
 {
     // 1. Why, its marks filled in.
     const auto& f = faults[static_cast<std::size_t>(r.code)];
     char because[160]; // 160: the longest words, and figures of up to 32 characters
-    std::size_t wn = 0;
-    because[0] = '\0';
-    for (const char* w = f.why; *w; ++w) {
-        char fig[48]; // 48: as markof() holds
-        if (!markof(r, *w, fig, sizeof fig) && *w != '@')
-            fig[0] = *w, fig[1] = '\0';
-        put(because, sizeof because, &wn, fig);
-    }
+    std::size_t wn = planner::because(r, because, sizeof because);
 
     // 2. What it is about, and the text given, cut so that the line fits 80
     //    columns (40 characters at most); a byte that would not print as
