@@ -997,7 +997,7 @@ class Page(unittest.TestCase):
         cases = [
             ("teeth", "0", ["Teeth", "\u201c0\u201d", "whole number", "32767"]),
             ("teeth", "40000", ["Teeth", "\u201c40000\u201d", "whole number"]),
-            ("blank", "0", ["Blank diameter", "\u201c0\u201d", "above zero"]),
+            ("blank", "0", ["Blank diameter", "\u201c0\u201d", "more than zero"]),
         ]
         for field, typed, said in cases:
             with self.subTest(field=field, typed=typed):
@@ -1021,7 +1021,7 @@ class Page(unittest.TestCase):
         self.pick("tolkind", "len")
         self.put("tol", "0.1")
         self.settle()
-        self.assertIn("half a tooth spacing (0.0064 in here)", self.beside("tol")[0])
+        self.assertIn("half a tooth spacing or more (0.0064 in here)", self.beside("tol")[0])
         # An empty end of a range is named and marked, the other left alone.
         self.load(fragment(["--tpi", "25", "--range", "1:2"]))
         self.put("max", "")
@@ -1688,6 +1688,34 @@ class Page(unittest.TestCase):
                                 self.d.save_screenshot(os.path.join(OPTS.shots, "web-covered-" + name.replace(" ", "-") + ".png"))
         finally:
             self.desktop()
+
+    def test_no_planner_words_in_scripts(self):
+        # The page's scripts hold none of the planner's words: no verdict's
+        # words, no refusal's, and no table keyed by refusal codes; those
+        # come with each answer's JSON.
+        plan = os.path.join(os.path.dirname(os.path.abspath(OPTS.plan_tests)), "..", "plan")
+        with open(os.path.join(plan, "lines.cpp"), encoding="utf-8") as f:
+            verdicts = re.findall(r'\{verdict::\w+, "(\w+)", "([^"]+)"', f.read())
+        with open(os.path.join(plan, "errors.cpp"), encoding="utf-8") as f:
+            faults = re.findall(r'\{err::\w+, "(\w+)", (?:nullptr|"[^"]*"), "([^"]*)"\}', f.read())
+        self.assertGreater(len(verdicts), 10)
+        self.assertGreater(len(faults), 40)
+        for name in sorted(os.listdir(OPTS.src)):
+            if not name.endswith(".js"):
+                continue
+            with open(os.path.join(OPTS.src, name), encoding="utf-8") as f:
+                code = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+            literals = [m.group(2) for m in re.finditer(r'(["\'])((?:\\.|(?!\1).)*)\1', code)]
+            with self.subTest(script=name):
+                # A verdict whose words are its name is compared by name, which is no wording.
+                for vname, words in verdicts:
+                    if words != vname:
+                        self.assertFalse([t for t in literals if t in (words, ", " + words)], f"the verdict's words {words!r}")
+                for code_, why in faults:
+                    said = re.search(r"\b" + code_ + r"\s*:\s*(?:function|\"[^\"]* [^\"]*\"|'[^']* [^']*')", code)
+                    self.assertIsNone(said and said.group(0), f"words for the refusal {code_}")
+                    if len(why) > 12:
+                        self.assertFalse([t for t in literals if why[:12] in t], f"the refusal's words {why!r}")
 
     def test_phone(self):
         try:
