@@ -300,7 +300,11 @@
     // form's own words for a refusal, which has none. After the drawing,
     // since the browser takes a few milliseconds to rewrite the history.
     var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
-    if (location.hash !== frag) history.replaceState(null, "", frag);
+    if (location.hash !== frag) {
+      history.replaceState(null, "", frag);
+      // What was copied or shared is the link before this one.
+      knurl.form.text($("shared"), "");
+    }
   }
   function post(words) {
     pending = { id: ++asked, words: words, asked: performance.now() };
@@ -351,6 +355,7 @@
   // to the URL when the form cannot show the link as typed.
   function opened() {
     var frag = location.hash.slice(1);
+    knurl.form.text($("shared"), "");
     if (/^wheels=/.test(frag)) {
       knurl.mine.take(frag.slice(7));
       history.replaceState(null, "", location.pathname + location.search);

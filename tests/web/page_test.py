@@ -1266,6 +1266,12 @@ class Page(unittest.TestCase):
         self.assertEqual(link, self.js("return location.href"))
         self.assertEqual(self.words(), ["--dp", "128", "--helix", "30", "1/2in"])
         self.assertEqual(self.js("return document.getElementById('shared').textContent"), "Link copied.")
+        # An edit that changes the link takes back what was said of the old one; one that does not, keeps it.
+        self.edit()
+        self.assertEqual(self.js("return document.getElementById('shared').textContent"), "Link copied.")
+        self.put("dp", "96")
+        self.settle()
+        self.assertEqual(self.js("return document.getElementById('shared').textContent"), "")
         # Where the browser can share, the system's own sheet gets the link.
         self.js("window.sharedWith = null; navigator.share = function (d) { window.sharedWith = d; return Promise.resolve(); };")
         self.tap("#share")
