@@ -142,6 +142,8 @@ std::size_t fill(const refusal& r, const char* words, char* s, std::size_t cap)
 
 } // namespace
 
+std::size_t because(const refusal& r, char* s, std::size_t cap) { return fill(r, why(r.code), s, cap); }
+
 void message(const refusal& r, char* s, std::size_t cap)
 {
     // 1. Why, its marks filled in.
@@ -152,7 +154,9 @@ void message(const refusal& r, char* s, std::size_t cap)
     // 2. What it is about, and the text given, cut so that the line fits 80
     //    columns (40 characters at most). Where the words would leave fewer
     //    than 12 of its characters, the brief words stand in for them: the
-    //    value is what the user has to find again.
+    //    value is what the user has to find again. A byte that would not
+    //    print as itself (a control, an escape, a byte of UTF-8) shows as "?",
+    //    so that no argument can drive the terminal.
     std::size_t n = 0;
     const char* what = f.lead ? f.lead : r.what ? r.what : "";
     s[0] = '\0';

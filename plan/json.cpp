@@ -129,6 +129,17 @@ void showjson(const answer& a)
             str(a.no.given);
         }
         figures(a.no);
+        // Why, in the words of the message after what it is about, for a
+        // reader that names the field itself; the words that name it where
+        // the message gives no why.
+        char w[160]; // 160: as message() holds why
+        std::size_t wn = because(a.no, w, sizeof w);
+        const char* lead = leadof(a.no.code);
+        name("why");
+        if (wn)
+            jstr(w, wn);
+        else
+            str(lead ? lead : "");
         name("message");
         str(m);
         std::fputs("}}\n", stdout);

@@ -244,8 +244,8 @@ constexpr formdef forms[] = {
 static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::flag) + 1, "a row for every form");
 static_assert(inplace(forms, &formdef::f), "each form's row in its place");
 
-// The JSON of field x, whose figure is fig (n characters), for results in unit ru.
-void jvalue(const field& x, unit ru, const char* fig, std::size_t n)
+// The JSON of field x, member name, whose figure is fig (n characters), for results in unit ru.
+void jvalue(const field& x, const char* name, unit ru, const char* fig, std::size_t n)
 {
     const form how = howof(x.f);
     if (x.null) {
@@ -276,8 +276,12 @@ void jvalue(const field& x, unit ru, const char* fig, std::size_t n)
         std::putchar(']');
         return;
     case shape::name: {
-        const char* v = verdicts[static_cast<std::size_t>(x.v)].name;
-        jstr(v, std::strlen(v));
+        // The verdict's name, then beside it (as NAME_text) its words as
+        // the text gives them, so that a reader of the JSON words it as the text does.
+        const verdictdef& v = verdicts[static_cast<std::size_t>(x.v)];
+        jstr(v.name, std::strlen(v.name));
+        std::printf(",\"%s_text\":", name);
+        jstr(v.words, std::strlen(v.words));
         return;
     }
     case shape::string: jstr(fig, n); return;
@@ -333,7 +337,7 @@ int fill(const answer& a, const line& l, const linedef& d, out* o, int drop, boo
         char fig[64]; // 64: any figure, as figure() holds
         std::size_t n = figure(*x, a.ru, fig, sizeof fig);
         if (json)
-            jvalue(*x, a.ru, fig, n);
+            jvalue(*x, fields[static_cast<std::size_t>(st.f)].name, a.ru, fig, n);
         if ((st.gated && !(v && v->v == st.only)) || (howof(st.f) == form::flag && !x->b) ||
             (st.fits && fits++ < drop))
             continue;

@@ -187,6 +187,8 @@ bool fail(refusal* r, err code, const char* what, const char* given = nullptr);
 // "knurl: what 'text': why" into s (cap bytes, 256 hold any): the text at most
 // 40 characters and "...", a byte that would not print as itself as "?".
 void message(const refusal& r, char* s, std::size_t cap);
+// Why r was refused, its marks filled in, into s (cap bytes); its length.
+std::size_t because(const refusal& r, char* s, std::size_t cap);
 
 // The stable name of a code for scripts and the page: "notnum" as "not_a_number".
 const char* codename(err e);

@@ -190,6 +190,17 @@ void typed(const json& l, const char* name)
     for (const auto& [member, v] : l.items()) {
         if (member == "key" || member == "role" || member == "label" || member == "code" || member == "text")
             continue;
+        if (member.size() > 5 && member.ends_with("_text")) {
+            // A verdict's words beside its name, as the text shows them.
+            const std::string of = member.substr(0, member.size() - 5);
+            ASSERT_TRUE(l.contains(of) && l[of].is_string()) << member << " beside no verdict, in " << where;
+            bool named = false;
+            for (std::size_t vi = 0; vi < nverdicts; ++vi)
+                named = named || (nameof(static_cast<planner::verdict>(vi)).name == l[of].get<std::string>() &&
+                                  nameof(static_cast<planner::verdict>(vi)).words == v.get<std::string>());
+            EXPECT_TRUE(named) << member << " is not its verdict's words, in " << where;
+            continue;
+        }
         bool documented = false, gives = false;
         for (std::size_t i = 0; i < mostfields; ++i)
             if (doc.f[i] != fid::none && fields[static_cast<std::size_t>(doc.f[i])].name == member)
@@ -1006,6 +1017,9 @@ TEST(plan, refuses)
         ASSERT_TRUE(json::accept(j.out)) << where << j.out;
         json e = json::parse(j.out)["error"];
         EXPECT_EQ(e["message"], "knurl: " + r.err) << where;
+        // Why: the message's words, or those that name the fault where it has no why.
+        const std::string m = e["message"], w = e["why"];
+        EXPECT_TRUE(!w.empty() && m.find(w) != std::string::npos) << where << " " << w;
         EXPECT_TRUE(e["code"].is_string() && !e["code"].get<std::string>().empty()) << where;
     }
 }

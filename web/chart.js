@@ -66,9 +66,9 @@ knurl.chart = (function () {
     rows.forEach(function (pair) {
       var r = pair.row, f = pair.finish, tr = document.createElement("tr");
       tr.className = r.verdict === "as_it_is" ? "as-it-is" : "turn";
-      [said.bare(r.size), said.text(r.fraction), r.verdict === "as_it_is" ? "as it is" : "turn to",
+      [said.bare(r.size), said.text(r.fraction), r.verdict_text,
        said.bare(r.diameter), said.count(r.crests), said.bare(r.tolerance), r.take_off ? said.bare(r.take_off) : "none",
-       f ? said.bare(f.finished) + (f.verdict === "outside" ? ", outside" : ", within") : ""].forEach(function (text, i) {
+       f ? said.bare(f.finished) + ", " + f.verdict_text : ""].forEach(function (text, i) {
         var td = document.createElement(i ? "td" : "th");
         if (!i) td.scope = "row";
         if (i === 7 && f && f.verdict === "outside") td.className = "outside";

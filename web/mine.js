@@ -88,24 +88,44 @@ knurl.mine = (function () {
     return b;
   }
 
+  // The rows on the screen, by id: a row whose wheel is unchanged is kept
+  // as it is when the list is drawn again, and a row being renamed is kept
+  // whatever changed, so that a change made in another window takes away
+  // neither the name being typed nor the focus.
+  var rows = {}, editing = null;
+  function row(w) {
+    var li = document.createElement("li");
+    li.setAttribute("data-id", w.id);
+    li.appendChild(button(w.name, null, function () { use(w); })).className = "use";
+    li.appendChild(button("Rename", "Rename " + w.name, function () { rename(li, w.id); }));
+    li.appendChild(button("Delete", "Delete " + w.name, function () { remove(w); }));
+    return { li: li, name: w.name, words: w.words.join("\u0000") };
+  }
+
   function draw() {
     var list = load(), ul = $("mine-list"), pick = $("mine-pick");
-    while (ul.firstChild) ul.removeChild(ul.firstChild);
-    list.forEach(function (w) {
-      var li = document.createElement("li");
-      li.setAttribute("data-id", w.id);
-      li.appendChild(button(w.name, null, function () { use(w); })).className = "use";
-      li.appendChild(button("Rename", "Rename " + w.name, function () { rename(li, w.id); }));
-      li.appendChild(button("Delete", "Delete " + w.name, function () {
-        var gone = change(function (all) {
-          var i = byId(all, w.id);
-          return i >= 0 ? all.splice(i, 1)[0] : null;
-        });
-        say(gone ? "Deleted " + gone.name + "." : w.name + " was deleted already, in another window.");
-      }));
-      ul.appendChild(li);
+    var focused = document.activeElement, at = focused && focused.selectionStart !== undefined
+      ? [focused.selectionStart, focused.selectionEnd] : null;
+    if (editing && byId(list, editing) < 0) {
+      editing = null;
+      say("The wheel being renamed was deleted in another window.");
+    }
+    var now = {};
+    list.forEach(function (w, i) {
+      var r = rows[w.id];
+      if (!r || (w.id !== editing && (r.name !== w.name || r.words !== w.words.join("\u0000")))) r = row(w);
+      now[w.id] = r;
+      if (ul.children[i] !== r.li) ul.insertBefore(r.li, ul.children[i] || null);
     });
+    while (ul.children.length > list.length) ul.removeChild(ul.lastChild);
+    rows = now;
+    // Moving a row blurs what it holds: focus goes back where it was.
+    if (focused && focused !== document.activeElement && document.contains(focused)) {
+      focused.focus();
+      if (at) try { focused.setSelectionRange(at[0], at[1]); } catch (e) { /* not a text field */ }
+    }
     // The same wheels as a pick list beside the blank, for the hand that types the blank first.
+    var picked = pick.value;
     while (pick.options.length > 1) pick.remove(1);
     list.forEach(function (w) {
       var o = document.createElement("option");
@@ -113,29 +133,78 @@ knurl.mine = (function () {
       o.textContent = w.name;
       pick.appendChild(o);
     });
-    pick.value = "";
+    pick.value = byId(list, picked) >= 0 ? picked : "";
     knurl.form.hide(pick.parentNode, !list.length);
     $("mine-export").disabled = $("mine-file-save").disabled = !list.length;
   }
 
+  // Deletes wheel w, with an Undo that puts it back, its id and its place
+  // (after the wheel it followed), for a while; whatever other windows did meanwhile stays.
+  var UNDO = 15000, undoTimer = 0;
+  function remove(w) {
+    var after = null;
+    var gone = change(function (all) {
+      var i = byId(all, w.id);
+      if (i < 0) return null;
+      after = i ? all[i - 1].id : null;
+      return { wheel: all.splice(i, 1)[0], at: i };
+    });
+    if (!gone) return say(w.name + " was deleted already, in another window.");
+    say("Deleted " + gone.wheel.name + ".", [["Undo", function () {
+      clearTimeout(undoTimer);
+      var back = change(function (all) {
+        if (byId(all, gone.wheel.id) >= 0) return false;
+        var j = after === null ? 0 : byId(all, after) + 1;
+        all.splice(j > 0 || after === null ? j : Math.min(gone.at, all.length), 0, gone.wheel);
+        return true;
+      });
+      say(back ? "Brought back " + gone.wheel.name + "." : gone.wheel.name + " is in the list already.");
+    }]]);
+    var told = $("mine-said").firstChild;
+    clearTimeout(undoTimer);
+    undoTimer = setTimeout(function () {
+      if ($("mine-said").firstChild === told) say("Deleted " + gone.wheel.name + ".");
+    }, UNDO);
+  }
+
+  // The words a wheel is saved with, to tell two of one name apart.
+  function told(w) { return w.name + " (" + w.words.join(" ") + ")"; }
+
   function rename(li, id) {
     var list = load(), i = byId(list, id);
     if (i < 0) return draw();
+    var was = list[i].name;
+    editing = id;
     while (li.firstChild) li.removeChild(li.firstChild);
     var input = document.createElement("input");
-    input.value = list[i].name;
-    input.setAttribute("aria-label", "New name for " + list[i].name);
+    input.value = was;
+    input.setAttribute("aria-label", "New name for " + was);
     input.autocomplete = "off";
-    function done() {
-      var name = input.value.trim();
-      var said = name ? change(function (all) {
+    function finish(name) {
+      editing = null;
+      var said = change(function (all) {
         var at = byId(all, id);
         if (at < 0) return "That wheel was deleted in another window.";
         all[at].name = name;
         return "Renamed to " + name + ".";
-      }) : "";
+      });
+      delete rows[id];
       draw();
-      if (said) say(said);
+      say(said);
+    }
+    function done() {
+      var name = input.value.trim();
+      if (!name || name === was) {
+        editing = null;
+        delete rows[id];
+        return draw();
+      }
+      // A name in use asks first, as saving does.
+      var others = load().filter(function (w) { return w.name === name && w.id !== id; });
+      if (!others.length) return finish(name);
+      say("A wheel named " + name + " is saved already: " + others.map(told).join(", ") + ".",
+          [["Rename anyway", function () { finish(name); }],
+           ["Choose another name", function () { say(""); input.focus(); }]]);
     }
     input.addEventListener("keydown", function (e) { if (e.key === "Enter") done(); });
     li.appendChild(input);
@@ -143,24 +212,37 @@ knurl.mine = (function () {
     input.focus();
   }
 
-  // Saves the form's wheel; a name in use asks first: replace that wheel, keep both, or neither.
+  // Saves the form's wheel; a name in use asks first: replace that wheel
+  // (which one, where several have the name), keep both, or neither.
   function save() {
     var words = current();
     if (!words.length) return say("The form holds no wheel to save: choose a pitch first.");
     var name = $("mine-name").value.trim() || words.join(" ");
     var wheel = { id: newId(), name: name, words: words };
-    function add(replacing) {
-      change(function (all) {
-        if (replacing) for (var i = all.length - 1; i >= 0; --i) if (all[i].name === name) all.splice(i, 1);
-        all.push(wheel);
-      });
+    function add() {
+      change(function (all) { all.push(wheel); });
       $("mine-name").value = "";
-      say((replacing ? "Replaced " : "Saved ") + name + ".");
+      say("Saved " + name + ".");
     }
-    if (!load().some(function (w) { return w.name === name; })) return add(false);
-    say("A wheel named " + name + " is saved already.", [["Replace it", function () { add(true); }],
-                                                         ["Keep both", function () { add(false); }],
-                                                         ["Cancel", function () { say("Nothing saved."); }]]);
+    // The one wheel asked about, by id, takes the form's words in its place.
+    function replace(old) {
+      var done = change(function (all) {
+        var i = byId(all, old.id);
+        if (i < 0) return false;
+        all[i] = { id: old.id, name: name, words: words };
+        return true;
+      });
+      if (!done) return say(told(old) + " was deleted in another window: nothing replaced.", [["Save it as new", add]]);
+      $("mine-name").value = "";
+      say("Replaced " + told(old) + " with " + words.join(" ") + ".");
+    }
+    var same = load().filter(function (w) { return w.name === name; });
+    if (!same.length) return add();
+    var choices = same.length === 1 ? [["Replace it", function () { replace(same[0]); }]]
+      : same.map(function (w) { return ["Replace " + w.words.join(" "), function () { replace(w); }]; });
+    say(same.length === 1 ? "A wheel named " + told(same[0]) + " is saved already."
+                          : same.length + " wheels named " + name + " are saved already: which one to replace?",
+        choices.concat([["Keep both", add], ["Cancel", function () { say("Nothing saved."); }]]));
   }
 
   // The link that carries the list: the page's address with the wheels in

@@ -31,54 +31,14 @@
   var said = knurl.said, T = said.text;
   function lineOf(json, k) { return said.line(json, k); }
 
-  // A refusal in the page's words, by its code: naming the field by its
-  // label, quoting what the person typed, and giving the figures the
-  // planner's refusal carries (a limit, a length, the question an option has
-  // no use in) as it printed them. Where a refusal has no figure, the words
-  // give none.
-  function fig(f, before, after) { var t = T(f); return t ? before + t + (after || "") : ""; }
-  var SAYS = {
-    not_a_number: "needs a number", out_of_range: "is too large or too small to work with",
-    divides_by_zero: "has a zero under the fraction's line", not_positive: "must be above zero",
-    decimal_comma: "takes a decimal point, not a comma", unknown_unit: "takes inches (in) or millimetres (mm)",
-    text_after: "has something after its number", percentage_not_length: "takes a length here, not a percentage",
-    needs_unit: "needs its unit, in or mm", fraction_not_inch: "takes a fraction in inches only: give a decimal for mm",
-    too_large: function (e) { return "is too large" + fig(e.limit, ": at most "); },
-    no_fraction: "takes a decimal, not a fraction",
-    plain_number: "takes a bare number, no unit",
-    not_whole: function (e) { return "takes a whole number" + fig(e.limit, ", at most "); },
-    degrees_plain: "takes degrees as a bare number", angle_range: "takes an angle from zero up to, not including, a right angle",
-    percentage_range: function (e) { return "takes a percentage above zero" + fig(e.limit, " and below "); },
-    two_pitches: "takes one pitch only",
-    no_pitch: "needs the wheel's pitch", needs_other: "needs both the wheel's diameter and its teeth",
-    spacing_too_coarse: "gives a tooth spacing out of reach", spacing_too_fine: "gives a tooth spacing out of reach",
-    too_many_crests: function (e) { return "gives more crests than can be counted" + fig(e.crests, " (about ", " crests)"); },
-    growth_too_large: "must be less than the blank's diameter",
-    not_min_max: "needs both ends, from and to", mixed_units: "needs both ends in the same unit",
-    min_over_max: "starts above its end",
-    range_too_long: function (e) { return "lists too many diameters" + fig(e.count, " (", " of them)") + ": narrow it"; },
-    no_use: function (e) { return "is not used by this question" + (e.with ? " (a question with " + e.with + ")" : ""); },
-    no_use_range: "is not used with a range",
-    needs_identify: "belongs to \u201cWhat this wheel is\u201d", allow_wheel_only: "applies to a wheel given by diameter and teeth, or by its DIN 403 marking",
-    helix_and_swivel: "cannot go with a helix: a swivelled wheel is straight",
-    over_needs_spacing: "needs the length measured", identify_one_way: "takes one way of measuring the wheel",
-    crests_need_diameter: "needs the blank the crests were counted on", diameter_after_crests: "is not used here",
-    missing_diameter: "is missing", given_twice: "appears twice in the link", one_unit: "takes inches or mm, not both",
-    needs_value: "is missing its value", takes_no_value: "is a switch, without a value", unknown_option: "is not one of knurl's options",
-    needs_question: "belongs with another field: fill that in first",
-    half_a_spacing: function (e) { return "must be under half a tooth spacing" + fig(e.length, " (", " here)"); },
-    percentage_too_small: "is too small a percentage to show", not_a_finish: "takes one length, or +A/-B with two",
-    empty_finish: "needs one side more than zero",
-    not_a_diamond: "takes male or female", diamond_needs_helix: "needs a diagonal wheel: choose Diagonal, diamond",
-    chart_too_long: function (e) { return "charts too many sizes" + fig(e.count, " (", " of them)") + ": narrow it or take a larger step"; },
-    wheel_twice: "appears twice", wrong_operands: "needs one diameter (or a wheel's diameter, teeth and the blank)"
-  };
+  // A refusal beside its field: the field by its label, what the person
+  // typed, and the planner's own words for why, its figures in them; with
+  // no field to name, the planner's whole message.
   function inWords(error, group) {
-    var who = group ? knurl.form.label(group) : error.option ? "The option " + error.option : "The question";
-    var given = group ? knurl.form.typedFor(group, error.given) : error.given;
+    if (!group) return error.message;
+    var given = knurl.form.typedFor(group, error.given);
     var quoted = given !== undefined && given !== "" ? " (\u201c" + given + "\u201d)" : "";
-    var says = SAYS[error.code];
-    return who + quoted + " " + (typeof says === "function" ? says(error) : says || "cannot be used as given") + ".";
+    return knurl.form.label(group) + quoted + " " + error.why + ".";
   }
 
   // The key figure of an answer, for the top of the screen and for the
@@ -122,7 +82,8 @@
       var ns = lineOf(j, "no_size");
       if (!c.length) return { big: "No sizes", more: ns ? ns.text : "" };
       return { big: "Chart " + T(c[0].size) + " to " + T(c[c.length - 1].size),
-               more: c.some(function (x) { return x.verdict === "as_it_is"; }) ? "the rows marked \u201cas it is\u201d track as they are"
+               more: c.some(function (x) { return x.verdict === "as_it_is"; })
+                   ? "the rows marked \u201c" + c.filter(function (x) { return x.verdict === "as_it_is"; })[0].verdict_text + "\u201d track as they are"
                    : "every size to be turned" };
     }
     if (j.question === "which") {
@@ -339,7 +300,11 @@
     // form's own words for a refusal, which has none. After the drawing,
     // since the browser takes a few milliseconds to rewrite the history.
     var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
-    if (location.hash !== frag) history.replaceState(null, "", frag);
+    if (location.hash !== frag) {
+      history.replaceState(null, "", frag);
+      // What was copied or shared is the link before this one.
+      knurl.form.text($("shared"), "");
+    }
   }
   function post(words) {
     pending = { id: ++asked, words: words, asked: performance.now() };
@@ -390,6 +355,7 @@
   // to the URL when the form cannot show the link as typed.
   function opened() {
     var frag = location.hash.slice(1);
+    knurl.form.text($("shared"), "");
     if (/^wheels=/.test(frag)) {
       knurl.mine.take(frag.slice(7));
       history.replaceState(null, "", location.pathname + location.search);

@@ -997,7 +997,7 @@ class Page(unittest.TestCase):
         cases = [
             ("teeth", "0", ["Teeth", "\u201c0\u201d", "whole number", "32767"]),
             ("teeth", "40000", ["Teeth", "\u201c40000\u201d", "whole number"]),
-            ("blank", "0", ["Blank diameter", "\u201c0\u201d", "above zero"]),
+            ("blank", "0", ["Blank diameter", "\u201c0\u201d", "more than zero"]),
         ]
         for field, typed, said in cases:
             with self.subTest(field=field, typed=typed):
@@ -1021,7 +1021,7 @@ class Page(unittest.TestCase):
         self.pick("tolkind", "len")
         self.put("tol", "0.1")
         self.settle()
-        self.assertIn("half a tooth spacing (0.0064 in here)", self.beside("tol")[0])
+        self.assertIn("half a tooth spacing or more (0.0064 in here)", self.beside("tol")[0])
         # An empty end of a range is named and marked, the other left alone.
         self.load(fragment(["--tpi", "25", "--range", "1:2"]))
         self.put("max", "")
@@ -1180,6 +1180,81 @@ class Page(unittest.TestCase):
         self.assertEqual(self.violations(), [])
         self.js("localStorage.removeItem('knurl.wheels')")
 
+    def test_no_wheel_lost_by_a_tap(self):
+        def mine():
+            return self.js("return knurl.mine.load().map(function (w) { return [w.name, w.words.join(' ')]; })")
+
+        def said():
+            return self.js("return document.getElementById('mine-said').textContent")
+
+        def choose(text):
+            b = self.d.find_element(By.XPATH, f"//p[@id='mine-said']/button[.='{text}']")
+            self.js("arguments[0].click()", b)
+
+        def save(words, name, *answers):
+            self.load(fragment(words + ["0.75"]))
+            self.put("mine-name", name)
+            self.tap("#mine-save")
+            for a in answers:
+                choose(a)
+
+        self.load()
+        self.js("localStorage.removeItem('knurl.wheels')")
+        save(["--dp", "96"], "Shop")
+        save(["--tpi", "25"], "Shop", "Keep both")
+        ids = self.js("return knurl.mine.load().map(function (w) { return w.id; })")
+        # Several of the name: it asks which, naming each by its words, and replaces that one alone, in its place.
+        save(["--tpi", "30"], "Shop")
+        self.assertIn("2 wheels named Shop", said())
+        choose("Replace --dp 96")
+        self.assertEqual(mine(), [["Shop", "--tpi 30"], ["Shop", "--tpi 25"]])
+        self.assertIn("Replaced Shop (--dp 96)", said())
+        self.assertEqual(self.js("return knurl.mine.load().map(function (w) { return w.id; })"), ids)
+        save(["--dp", "128"], "Coarse")
+        # A rename to a name in use asks first.
+        self.tap("#mine-list li:nth-child(3) button[aria-label='Rename Coarse']")
+        box = self.d.find_element(By.CSS_SELECTOR, "#mine-list input")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("Shop", Keys.ENTER)
+        self.assertIn("saved already", said())
+        self.assertEqual(mine()[2], ["Coarse", "--dp 128"])
+        choose("Choose another name")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("Fine", Keys.ENTER)
+        self.assertEqual(mine()[2], ["Fine", "--dp 128"])
+        # Delete says so, with an Undo that brings the wheel back, id and place.
+        before = self.js("return knurl.mine.load()")
+        self.tap("#mine-list li:nth-child(2) button[aria-label='Delete Shop']")
+        self.assertEqual(mine(), [["Shop", "--tpi 30"], ["Fine", "--dp 128"]])
+        self.assertEqual(said(), "Deleted Shop.Undo")
+        # Two windows: the other shows the deletion, and keeps a rename being typed, with its focus,
+        # while this one undoes it and saves another wheel.
+        first = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        self.load()
+        second = self.d.current_window_handle
+        self.tap("#mine-list button[aria-label='Rename Fine']")
+        box = self.d.find_element(By.CSS_SELECTOR, "#mine-list input")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("Fin")
+        self.d.switch_to.window(first)
+        choose("Undo")
+        self.assertEqual(self.js("return knurl.mine.load()"), before)
+        self.assertIn("Brought back Shop", said())
+        save(["--tpi", "20"], "Spare")
+        self.d.switch_to.window(second)
+        WebDriverWait(self.d, 5).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#mine-list li")) == 4)
+        self.assertEqual(self.js("return Array.from(document.querySelectorAll('#mine-list .use')).map(function (b) { return b.textContent; })"),
+                         ["Shop", "Shop", "Spare"])
+        self.assertEqual(self.js("var e = document.activeElement; return [e.tagName, e.value]"), ["INPUT", "Fin"])
+        box.send_keys("est", Keys.ENTER)
+        self.assertEqual([n for n, _ in mine()], ["Shop", "Shop", "Finest", "Spare"])
+        self.d.close()
+        self.d.switch_to.window(first)
+        WebDriverWait(self.d, 5).until(lambda d: "Finest" in d.execute_script("return document.getElementById('mine-list').textContent"))
+        self.assertEqual(self.violations(), [])
+        self.js("localStorage.removeItem('knurl.wheels')")
+
     def test_share_copies_the_link(self):
         self.load(EXAMPLE)
         self.put("dp", "128")
@@ -1191,6 +1266,12 @@ class Page(unittest.TestCase):
         self.assertEqual(link, self.js("return location.href"))
         self.assertEqual(self.words(), ["--dp", "128", "--helix", "30", "1/2in"])
         self.assertEqual(self.js("return document.getElementById('shared').textContent"), "Link copied.")
+        # An edit that changes the link takes back what was said of the old one; one that does not, keeps it.
+        self.edit()
+        self.assertEqual(self.js("return document.getElementById('shared').textContent"), "Link copied.")
+        self.put("dp", "96")
+        self.settle()
+        self.assertEqual(self.js("return document.getElementById('shared').textContent"), "")
         # Where the browser can share, the system's own sheet gets the link.
         self.js("window.sharedWith = null; navigator.share = function (d) { window.sharedWith = d; return Promise.resolve(); };")
         self.tap("#share")
@@ -1537,6 +1618,110 @@ class Page(unittest.TestCase):
             f"static page most {max(pl):.0f} ms; ratio of the slowest {rl:.2f} (bound {long_bound})"])
         self.assertLessEqual(rs, short_bound)
         self.assertLessEqual(rl, long_bound)
+
+    # Every control and heading a person can see, with what covers what and
+    # which heading is narrower than one of its words.
+    COVERED = """
+        function seen(e) {
+            if (!e.getClientRects().length) return false;
+            var st = getComputedStyle(e);
+            return st.visibility !== 'hidden' && st.display !== 'none' && !e.closest('.aside');
+        }
+        var all = Array.from(document.querySelectorAll(
+            'button, a[href], input:not([type=radio]), select, textarea, h1, h2, #update-said, #shared, #mine-said'))
+            .filter(seen).filter(function (e) { return e.textContent.trim() || !/^(H1|H2|SPAN|P)$/.test(e.tagName); });
+        var boxes = all.map(function (e) { return e.getBoundingClientRect(); }), over = [];
+        function name(e) { return e.id || e.tagName + ' ' + e.textContent.trim().slice(0, 24); }
+        for (var i = 0; i < all.length; ++i)
+            for (var j = i + 1; j < all.length; ++j) {
+                if (all[i].contains(all[j]) || all[j].contains(all[i])) continue;
+                var a = boxes[i], b = boxes[j];
+                var w = Math.min(a.right, b.right) - Math.max(a.left, b.left), h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+                if (w > 0.5 && h > 0.5) over.push(name(all[i]) + ' under ' + name(all[j]));
+            }
+        var narrow = [];
+        Array.from(document.querySelectorAll('h1, h2')).filter(seen).forEach(function (h) {
+            var walk = document.createTreeWalker(h, NodeFilter.SHOW_TEXT), t;
+            while ((t = walk.nextNode())) {
+                var re = /\S+/g, m;
+                while ((m = re.exec(t.data))) {
+                    var r = document.createRange();
+                    r.setStart(t, m.index);
+                    r.setEnd(t, m.index + m[0].length);
+                    if (r.getClientRects().length > 1) narrow.push(name(h) + ': ' + m[0]);
+                }
+            }
+        });
+        return { over: over, narrow: narrow };"""
+
+    def test_nothing_covers_anything(self):
+        # Each state the key can be in, the notices and the buttons a question
+        # brings, alone and together, at two phones' widths and on paper:
+        # no control lies over another, and no heading breaks a word.
+        notices = {
+            "ready": "var u = document.getElementById('update'); document.getElementById('update-said').textContent = 'A new version is ready.';"
+                     "document.getElementById('update-use').hidden = false; u.hidden = false;",
+            "updated": "var u = document.getElementById('update'); document.getElementById('update-said').textContent = 'This is a new version.';"
+                       "document.getElementById('update-use').hidden = true; u.hidden = false;",
+            "copied": "document.getElementById('shared').textContent = 'Copied.';",
+        }
+        states = [
+            ("answer", EXAMPLE, []),
+            ("warnings", fragment(["--dp", "96", "--growth", "0.004", "--finish", "0.0001", "0.5"]), []),
+            ("chart", fragment(["--tpi", "25", "--helix", "30", "--chart", "1/4:1"]), ["copied"]),
+            ("refused link", fragment(["--tpi", "25", "--teeth"]), ["ready"]),
+            ("updated", fragment(["--which", "0.75"]), ["updated", "copied"]),
+            ("every notice", fragment(["--tpi", "25", "--chart", "1/4:1/2"]), ["ready", "copied"]),
+            ("identify", fragment(["--identify", "--crests", "51", "0.75"]), ["updated"]),
+        ]
+        try:
+            for width in (360, 390):
+                for name, frag, told in states:
+                    for media in ("screen", "print"):
+                        with self.subTest(width=width, state=name, media=media):
+                            self.phone(width, 844)
+                            if media == "print":
+                                self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                            self.load(frag)
+                            for t in told:
+                                self.js(notices[t])
+                            if name == "refused link":
+                                self.assertFalse(self.js("return document.getElementById('unlink').hidden"))
+                            found = self.js(self.COVERED)
+                            self.assertEqual(found["over"], [], "controls that cover others")
+                            self.assertEqual(found["narrow"], [], "headings narrower than a word")
+                            if media == "screen" and width == 390 and told:
+                                self.d.save_screenshot(os.path.join(OPTS.shots, "web-covered-" + name.replace(" ", "-") + ".png"))
+        finally:
+            self.desktop()
+
+    def test_no_planner_words_in_scripts(self):
+        # The page's scripts hold none of the planner's words: no verdict's
+        # words, no refusal's, and no table keyed by refusal codes; those
+        # come with each answer's JSON.
+        plan = os.path.join(os.path.dirname(os.path.abspath(OPTS.plan_tests)), "..", "plan")
+        with open(os.path.join(plan, "lines.cpp"), encoding="utf-8") as f:
+            verdicts = re.findall(r'\{verdict::\w+, "(\w+)", "([^"]+)"', f.read())
+        with open(os.path.join(plan, "errors.cpp"), encoding="utf-8") as f:
+            faults = re.findall(r'\{err::\w+, "(\w+)", (?:nullptr|"[^"]*"), "([^"]*)"\}', f.read())
+        self.assertGreater(len(verdicts), 10)
+        self.assertGreater(len(faults), 40)
+        for name in sorted(os.listdir(OPTS.src)):
+            if not name.endswith(".js"):
+                continue
+            with open(os.path.join(OPTS.src, name), encoding="utf-8") as f:
+                code = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+            literals = [m.group(2) for m in re.finditer(r'(["\'])((?:\\.|(?!\1).)*)\1', code)]
+            with self.subTest(script=name):
+                # A verdict whose words are its name is compared by name, which is no wording.
+                for vname, words in verdicts:
+                    if words != vname:
+                        self.assertFalse([t for t in literals if t in (words, ", " + words)], f"the verdict's words {words!r}")
+                for code_, why in faults:
+                    said = re.search(r"\b" + code_ + r"\s*:\s*(?:function|\"[^\"]* [^\"]*\"|'[^']* [^']*')", code)
+                    self.assertIsNone(said and said.group(0), f"words for the refusal {code_}")
+                    if len(why) > 12:
+                        self.assertFalse([t for t in literals if why[:12] in t], f"the refusal's words {why!r}")
 
     def test_phone(self):
         try:
