@@ -257,6 +257,7 @@ void typed(const json& l, const char* name)
     std::sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     shown.push_back("ANSI B94.6");
     shown.push_back("DIN 82");
+    shown.push_back("DIN 403");
     shown.push_back("up to 1 in");
     shown.push_back("fewer than 1 crest");
     for (const auto& t : shown)
