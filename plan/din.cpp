@@ -171,15 +171,15 @@ const wheel* rowof(double d, double t, bool helical)
 }
 
 // The blank the answer turns to and its tolerance on the diameter, from its
-// Turn to line; false when it has none, or none of at least one crest.
-bool planned(const answer& out, double* b, double* tl, std::int64_t* k)
+// Turn to line; false when it has none, or one of no diameter.
+bool planned(const answer& out, double* b, double* tl)
 {
     for (std::size_t i = 0; i < out.nlines; ++i)
         if (const line& l = out.lines[i]; l.k == key::turn_to) {
-            const field *x = l.get(fid::diameter), *t = l.get(fid::tolerance), *n = l.get(fid::crests);
-            if (!x || x->null || !t || t->null || !n || n->null)
+            const field *x = l.get(fid::diameter), *t = l.get(fid::tolerance);
+            if (!x || x->null || !t || t->null)
                 return false;
-            *b = x->x, *tl = t->x, *k = n->n;
+            *b = x->x, *tl = t->x;
             return true;
         }
     return false;
@@ -340,15 +340,13 @@ namespace {
 void rimlines(const args& a, const din& d, answer* out)
 {
     double b, tl;
-    std::int64_t n;
     fit f;
-    if (!planned(*out, &b, &tl, &n))
+    if (!planned(*out, &b, &tl))
         return;
     const double p = rule(convert(d.t, unit::mm, out->ru), 1, 1, calc::cosdeg(d.helix));
     if (!misses(b, p, tolnow(a, out->ru, tl), &f))
         return;
-    // The rim's pitch as planned, an allowance and all: the blank's own over its crests.
-    add(out, key::nominal_off).set<fid::nominal>(d.t, d.dec).set<fid::metric>(convert(rule(b, calc::PI, static_cast<double>(n), 1), out->ru, unit::mm));
+    add(out, key::nominal_off).set<fid::nominal>(d.t, d.dec).set<fid::form>(d.form);
     trackline(out, key::nominal_blank, f.near, p, b);
     add(out, key::settle).set<fid::advice>(true);
 }
@@ -420,8 +418,7 @@ void dinlines(const args& a, answer* out, bool growth, bool nogrowth)
     // Each wheel rolls pi*d/z round its rim, not quite the nominal pitch: where
     // the blank planned misses it, the blank for that wheel, and a test knurl's advice.
     double b, tl;
-    std::int64_t n;
-    if (!planned(*out, &b, &tl, &n))
+    if (!planned(*out, &b, &tl))
         return;
     const tolerance t = tolnow(a, out->ru, tl);
     bool warned = false;

@@ -319,6 +319,8 @@ TEST(plan, worked)
          "From stock = 11.500 mm, 0.032 mm off\n"
          "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
          "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Or wheels = BL and BR 0.8 mm together: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
          "Tooth spacing = 0.924 mm, round the work\n"
          "Before growth = 11.464 mm, 38.99 crests\n"
          "Blank = 11.468 mm, 39 crests, +0.004 mm\n"
@@ -332,7 +334,7 @@ TEST(plan, worked)
         {"DIN 403: BL 20 06 F 08 on an 11.5 mm blank, its teeth from the table", {"--din", "BL 20 06 F 08", "11.5"},
          "Turn to = 11.471 mm +/-0.029 mm, 39 crests: 11.500 mm as it is is inside\n"
          "From stock = 11.500 mm, 0.029 mm off\n"
-         "DIN 403 = BL wheel, 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\n"
+         "DIN 403 = BL 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\n"
          "Tooth spacing = 0.924 mm, round the work\n"
          "Crests on the blank = 39.10\n"
          "Next smaller = 11.471 mm, 39 crests, -0.029 mm\n"
@@ -1284,7 +1286,7 @@ TEST(plan, decides)
         // DIN texts as drawings write them, in any case; the table's teeth, never pi*d/t rounded.
         {"DIN 82: the pitch written without its point", {"--din", "rge08", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
         {"DIN 82: the pitch with a point, and the standard's name after", {"--din", "RKV 1.2 DIN 82", "12"}, "DIN",
-         "DIN 82 = RKV 1.2 mm: cross, points indented\n"},
+         "DIN 82 = RKV 1.2 mm: cross knurl, points indented\n"},
         {"DIN 82: female forms take a third of t", {"--din", "RGV 1", "12"}, "Growth", "Growth = 0.330 mm, DIN 82 for RGV 1.0: d1 - 0.33*t\n"},
         {"DIN 82: the straight and diagonal forms half of t", {"--din", "RBL 16", "12"}, "Growth", "Growth = 0.800 mm, DIN 82 for RBL 1.6: d1 - 0.5*t\n"},
         {"DIN 82: the 105 degree profile has no built-in growth, and DIAMETER is the blank", {"--din", "RGE 08-105", "12"}, "Growth",
@@ -1293,13 +1295,13 @@ TEST(plan, decides)
         {"DIN 82: a pitch off the series is planned, with a note", {"--din", "RAA 0,7", "12"}, "Note", "Note = 0.7 mm is not one of DIN 82's six pitches\n"},
         {"DIN 82: in inches, the growth too", {"--din", "RGE08", "0.5in"}, "Growth", "Growth = 0.0211 in, DIN 82 for RGE 0.8: d1 - 0.67*t\n"},
         {"DIN 403: a 15 mm wheel of 1.0 mm has 48 teeth, not 47", {"--din", "AA 1506 1", "12"}, "DIN",
-         "DIN 403 = AA wheel, 15 mm, 48 teeth: rolls RAA 1.0 mm, grooves parallel to axis\n"},
+         "DIN 403 = AA 15 mm, 48 teeth: rolls RAA 1.0 mm, grooves parallel to axis\n"},
         {"DIN 403: a 20 mm AA wheel of 0.8 mm has 79 teeth, 0.7953 mm round its rim", {"--din", "AA 2006 08", "12"}, "Tooth s",
          "Tooth spacing = 0.795 mm\n"},
         {"DIN 403: a GE wheel rolls a female diamond", {"--din", "GE 15 06 1", "12"}, "Tooth d",
          "Tooth depth = about 0.249 mm, 25% of the normal circular pitch (female diamond)\n"},
         {"DIN 403: a KV wheel rolls RKE", {"--din", "kv 15 04 f 1,2 DIN 403", "12"}, "DIN",
-         "DIN 403 = KV wheel, 15 mm, 39 teeth: rolls RKE 1.2 mm, cross, points raised\n"},
+         "DIN 403 = KV 15 mm, 39 teeth: rolls RKE 1.2 mm, cross knurl, points raised\n"},
         {"DIN 403: a marking with --growth plans the finished size", {"--din", "BL 20 06 F 08", "--growth", "0.4mm", "12"}, "Turn",
          "Turn to = 11.471 mm +/-0.029 mm, 39 crests, finished 11.871 mm\n"},
         // Bumped in 0.1 mm larger: pi * 20.1 / 68 = 0.9286 mm, so 11.5 mm holds 38.91 crests, and 39 is 11.528 mm.
@@ -1311,6 +1313,8 @@ TEST(plan, decides)
         {"a DIN 82 knurl charts finished sizes with its standard's growth", {"--din", "RGE 0,8", "--finish", "0.05mm", "--chart", "11.5mm:12mm"}, "",
          "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
          "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Or wheels = BL and BR 0.8 mm together: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
          "Tooth spacing = 0.924 mm, round the work\n"
          "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"
          "Finished tolerance = +0.050/-0.050 mm, given\n"
