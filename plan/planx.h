@@ -102,8 +102,8 @@ inline constexpr optdef options[] = {
     {"--pitch", &args::pitch, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm", 0,
      "circular pitch, normal to the teeth (as DIN 82's)"},
     {"--din", &args::din, ask::blank | ask::growth | ask::range | ask::chart, kind::word, "TEXT", "RAA08 RGE08 RGV12 RKE1 BL2006F08", 0,
-     "a DIN 82 knurl ('RGE 0,8': its pattern and pitch, and DIN 82's growth) or a DIN 403 wheel "
-     "('BL 20 06 F 08': its diameter and teeth)"},
+     "a DIN 82 knurl ('RGE 0,8', or as drawings write it, 'Raendel RGE 08 DIN 82': its pattern, pitch, "
+     "DIN 82's growth and the DIN 403 wheels that roll it) or a DIN 403 wheel ('BL 20 06 F 08': its diameter and teeth)"},
     {"--counted", &args::counted, ask::blank | ask::growth | ask::range | ask::chart, kind::counted, "N@D", "", 0,
      "N crests counted on a test knurl of diameter D: the pitch round the work, penetration and all"},
     {"--helix", &args::helix, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::angle, "DEG", "0 30", 0,

@@ -1871,7 +1871,7 @@ TEST(plan, pinned)
     EXPECT_EQ(knurl({"--pitch", "1000000in", "--range", "5e-324:1"}).status, 0);
 }
 
-// Every DIN 403 wheel knurl holds, by the teeth of the standard's table (AA, KE and KV share theirs,
+// Every DIN 403 wheel knurl knows, by the teeth of the standard's table (AA, KE and KV share theirs,
 // BL, BR, GE and GV theirs): its line, and the spacing pi*d/z it rolls round the work, worked by hand.
 TEST(plan, din403)
 {
