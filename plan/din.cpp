@@ -53,8 +53,23 @@ struct piece {
     char k; // 'a' letters, '0' digits, '-'
 };
 
-// A byte of UTF-8 past ASCII joins a word, so that "Rändel" is one.
-bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; }
+bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The length of the character of UTF-8 past ASCII at c, which joins a word
+// as a letter does ("Rändel" is one word); 0 for none, or for bytes that are no UTF-8.
+int utf8(const char* c)
+{
+    const auto b = [&](int i) { return static_cast<unsigned char>(c[i]); };
+    const int n = b(0) >= 0xC2 && b(0) <= 0xDF ? 2 : b(0) >= 0xE0 && b(0) <= 0xEF ? 3 : b(0) >= 0xF0 && b(0) <= 0xF4 ? 4 : 0;
+    for (int i = 1; i < n; ++i)
+        if ((b(i) & 0xC0) != 0x80) // a zero ends the text before a continuation would
+            return 0;
+    // No overlong form, no surrogate, nothing past U+10FFFF.
+    if ((n == 3 && ((b(0) == 0xE0 && b(1) < 0xA0) || (b(0) == 0xED && b(1) >= 0xA0))) ||
+        (n == 4 && ((b(0) == 0xF0 && b(1) < 0x90) || (b(0) == 0xF4 && b(1) >= 0x90))))
+        return 0;
+    return n;
+}
 bool digit(char c) { return c >= '0' && c <= '9'; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -76,10 +91,10 @@ int split(const char* text, piece* ps)
             return -1;
         piece& p = ps[n++];
         p.s = c;
-        if (letter(*c)) {
+        if (letter(*c) || utf8(c)) {
             p.k = 'a';
-            while (letter(*c))
-                ++c;
+            while (letter(*c) || utf8(c))
+                c += letter(*c) ? 1 : utf8(c);
         } else if (digit(*c)) {
             p.k = '0';
             bool point = false;
@@ -224,6 +239,11 @@ void trackline(answer* out, key k, std::int64_t n, double p, double b)
 
 bool dinwheel(const word& w)
 {
+    // A text read names what it is; one that is not is taken by its first letter, and refused later.
+    din d{};
+    refusal r;
+    if (w.text && dinof(&r, w, &d))
+        return d.wheel != nullptr;
     const char* c = w.text;
     for (; c && *c == ' '; ++c) {
     }

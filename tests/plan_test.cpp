@@ -919,6 +919,10 @@ TEST(plan, refuses)
         {{"--din", "Raendel RGE 08 DIN 403", "12"}, "--din 'Raendel RGE 08 DIN...': names the wrong DIN: 82 knurls, 403 wheels"},
         {{"--din", "BL 20 06 F 08 DIN 82", "12"}, "--din 'BL 20 06 F 08 DIN 82': names the wrong DIN: 82 knurls, 403 wheels"},
         {{"--din", "DIN 83 RGE 08", "12"}, "--din 'DIN 83 RGE 08': names the wrong DIN: 82 knurls, 403 wheels"},
+        // An umlaut in Latin-1, or a broken UTF-8 one, is no letter of a word.
+        {{"--din", "R\xe4ndel RGE 08", "12"}, "--din 'R?ndel RGE 08': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "R\xc3\xa4\xa4ndel RGE 08", "12"}, "--din 'R???ndel RGE 08': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "Raendel RGE 08", "--allow", "0.1mm", "12"}, "--allow '0.1mm': applies to --wheel or a DIN 403 wheel only"},
         {{"--counted", "48", "0.5"}, "--counted '48': must give the crests and the diameter as N@D"},
         {{"--counted", "48@1@2", "0.5"}, "--counted '48@1@2': must give the crests and the diameter as N@D"},
         {{"--counted", "0@0.5in", "0.5"}, "--counted '0@0.5in': must be a whole number from 1 to 10000000"},
@@ -1421,6 +1425,8 @@ TEST(plan, decides)
          "Turn to = 11.471 mm +/-0.029 mm, 39 crests, finished 11.871 mm\n"},
         // Bumped in 0.1 mm larger: pi * 20.1 / 68 = 0.9286 mm, so 11.5 mm holds 38.91 crests, and 39 is 11.528 mm.
         {"DIN 403: --allow adds to the wheel's diameter, as to --wheel's", {"--din", "BL 20 06 F 08", "--allow", "0.1mm", "11.5"}, "Turn",
+         "Turn to = 11.528 mm +/-0.030 mm, 39 crests: 11.500 mm as it is is inside\n"},
+        {"DIN 403: --allow with the marking's words around it", {"--din", "Rändelrad BL 20 06 F 08 DIN 403", "--allow", "0.1mm", "11.5"}, "Turn",
          "Turn to = 11.528 mm +/-0.030 mm, 39 crests: 11.500 mm as it is is inside\n"},
         // RGE 0.8 grows 0.67 * 0.8 = 0.536 mm: 12 mm finished is 11.464 mm aimed at, 38.99 crests of
         // 0.8 / cos 30 = 0.924 mm, so 39 (11.468 mm) inside its band; 11.5 mm aims at 10.964, 37.28
