@@ -259,7 +259,7 @@ bool dinof(refusal* r, const word& w, din* d)
     int n = split(w.text, ps), b = 0;
     if (n >= 1 && raendel(ps[0]))
         b = 1;
-    double standard = 0;
+    double standard = -1; // none named
     int dec;
     if (n - b >= 2 && is(ps[b], "DIN") && ps[b + 1].k == '0') {
         if (!value(ps[b + 1], false, &standard, &dec))
@@ -294,7 +294,7 @@ bool dinof(refusal* r, const word& w, din* d)
     if (!k)
         return fail(r, knurl ? err::dinform : err::wheelform, w.name, w.text);
     // A knurl is DIN 82's, a wheel DIN 403's: the other number is a slip worth naming.
-    if (standard != 0 && standard != (knurl ? 82 : 403))
+    if (standard >= 0 && standard != (knurl ? 82 : 403))
         return fail(r, err::dinstd, w.name, w.text);
     *d = {k->form, k->pattern, k->helix, k->diamond, k->formula, k->factor, 0, 1, false, 90, nullptr, wheel, k->form[1] == 'K'};
 
@@ -374,10 +374,17 @@ void rimlines(const args& a, const din& d, answer* out)
 } // namespace
 
 // DIN 82 = RGE 0.8 mm: diamond, points raised                 (a knurl; ", 105 deg profile" before the ":")
-// DIN 403 = BL wheel, 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg   (a wheel)
+// DIN 403 = BL 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg   (a wheel)
 // Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t          (growth, when DIN 82 gives it)
 // Growth = none built in for RGE 0.8-105: give --growth        (when it gives none)
+// Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth            (a knurl's wheels,
+// Or wheels = BL and BR 0.8 mm together: 15 mm, 51 teeth; 20 mm, 68 teeth   and RGE's pair)
 // Note = 0.7 mm is not one of DIN 82's six pitches
+// Warning = on AA 15/48 (rim 0.9817 mm) the blank does not track      (after a Turn to line,
+// For that wheel = 29.688 mm, 95 crests, +0.085 mm                      for each wheel it misses)
+// Warning = at 1.0 mm, RAA's nominal pitch, the blank does not track  (a DIN 403 wheel, instead)
+// At the nominal pitch = 29.921 mm, 94 crests, -0.079 mm
+// Note = a test knurl on the material settles it: give its count with --counted
 void dinlines(const args& a, answer* out, bool growth, bool nogrowth)
 {
     din d{};

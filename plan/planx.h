@@ -659,15 +659,20 @@ struct din {
     bool cross;                // a cross knurl, RKE or RKV (rolled by KV or KE)
 };
 
-// The text of w ("RGE 0,8", "rge08-105", "BL 20 06 F 08", "AA 2006 08") into
-// *d. False after filling *r.
+// The text of w ("RGE 0,8", "rge08-105", "BL 20 06 F 08", "AA 2006 08", and
+// with a drawing's words around it, "Rändel DIN 82 - RGE 0,8") into *d. False
+// after filling *r.
 bool dinof(refusal* r, const word& w, din* d);
 
 // w names a DIN 403 wheel, whose diameter an allowance adds to: given, and not a DIN 82 knurl's R.
 bool dinwheel(const word& w);
 
 // The lines that name what --din gave, and (growth) the growth DIN 82 gives
-// for it, or (nogrowth) that none is built in; nothing without --din.
+// for it, or (nogrowth) that none is built in; for a DIN 82 knurl the DIN 403
+// wheels that roll it; and after a Turn to line already in out, where the
+// blank it turns to misses a named wheel's rim (or a DIN 403 wheel's nominal
+// pitch), the warning, the blank for that pitch and a test knurl's advice.
+// Nothing without --din.
 void dinlines(const args& a, answer* out, bool growth, bool nogrowth);
 
 // True when a asks for DIN 82's growth: a DIN 82 knurl of the 90 degree

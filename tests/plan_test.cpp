@@ -919,6 +919,7 @@ TEST(plan, refuses)
         {{"--din", "Raendel RGE 08 DIN 403", "12"}, "--din 'Raendel RGE 08 DIN...': names the wrong DIN: 82 knurls, 403 wheels"},
         {{"--din", "BL 20 06 F 08 DIN 82", "12"}, "--din 'BL 20 06 F 08 DIN 82': names the wrong DIN: 82 knurls, 403 wheels"},
         {{"--din", "DIN 83 RGE 08", "12"}, "--din 'DIN 83 RGE 08': names the wrong DIN: 82 knurls, 403 wheels"},
+        {{"--din", "DIN 0 RGE 08", "12"}, "--din 'DIN 0 RGE 08': names the wrong DIN: 82 knurls, 403 wheels"},
         // An umlaut in Latin-1, or a broken UTF-8 one, is no letter of a word.
         {{"--din", "R\xe4ndel RGE 08", "12"}, "--din 'R?ndel RGE 08': is no DIN 82 knurl or DIN 403 wheel"},
         {{"--din", "R\xc3\xa4\xa4ndel RGE 08", "12"}, "--din 'R???ndel RGE 08': is no DIN 82 knurl or DIN 403 wheel"},
