@@ -81,14 +81,19 @@ void countline(const args& a, unit bare, answer* out)
 void depth(const pitch& p, answer* out)
 {
     // The knurl makers' rule of thumb: 35% of the pitch normal to the teeth;
-    // 40% for a male diamond, 25% for a female one.
+    // 40% for a male diamond, 25% for a female one. A cross knurl's points
+    // are a diamond's at 90 degrees: raised as a male one's, indented as a female's.
     line& l = add(out, key::depth);
     bool male = p.diamond == 'm', female = p.diamond == 'f';
     double share = male ? 40 : female ? 25 : 35;
     l.set<fid::depth>(rule(p.pn, share, 100, 1)) // rounded once, as on every platform
         .set<fid::share>(share);
-    l.set<fid::along>(p.diagonal ? verdict::normal : verdict::circular);
-    if (male || female)
+    // A cross knurl's is of its pitch, straight and circular: its line says no more, to fit.
+    if (!p.cross)
+        l.set<fid::along>(p.diagonal ? verdict::normal : verdict::circular);
+    if (p.cross)
+        l.set<fid::cross>(male ? verdict::raised : verdict::indented);
+    else if (male || female)
         l.set<fid::diamond>(male ? verdict::male : verdict::female);
 }
 

@@ -76,6 +76,7 @@ constexpr fault faults[] = {
     {err::chartlong, "chart_too_long", nullptr, "would chart # sizes, more than 10000", "would chart over 10000 sizes"},
     {err::uncounted, "too_many_to_count", nullptr, "has more steps than knurl can count", "has too many steps to count"},
     {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below 15.9155%pitch", "must be under 15.9155%pitch"},
+    {err::dinstd, "wrong_din", nullptr, "names the wrong DIN: 82 knurls, 403 wheels", "names the wrong DIN"},
     {err::notdin, "not_din", nullptr, "is no DIN 82 knurl or DIN 403 wheel", "is no DIN knurl or wheel"},
     {err::dinform, "no_din_form", nullptr, "names no DIN 82 form: RAA RBL RBR RGE RGV RKE RKV", "names no DIN 82 form"},
     {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: AA BL BR GE GV KE KV", "names no DIN 403 form"},

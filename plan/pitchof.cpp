@@ -113,6 +113,7 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     // A DIN 403 wheel of helical teeth is marked with its pitch normal to them.
     p->aslant = c * swivel < 1 || (dn.wheel && helix < 1);
     p->diamond = dn.diamond ? dn.diamond : a.diamond.text ? a.diamond.text[0] : '\0';
+    p->cross = dn.cross;
     // The same limit in either unit: a spacing of at most 1,000,000 in.
     if (!(p->p <= rule(most, in1, 1, 1)))
         return fail(r, err::coarse, nullptr);

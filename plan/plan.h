@@ -34,6 +34,7 @@ enum class err : std::uint8_t {
     // A percentage of the pitch.
     badpitchpct,
     // DIN texts, and a test knurl's count.
+    dinstd,
     notdin, dinform, wheelform, dintable, dinsets, notcounted,
 };
 

@@ -102,8 +102,8 @@ inline constexpr optdef options[] = {
     {"--pitch", &args::pitch, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm", 0,
      "circular pitch, normal to the teeth (as DIN 82's)"},
     {"--din", &args::din, ask::blank | ask::growth | ask::range | ask::chart, kind::word, "TEXT", "RAA08 RGE08 RGV12 RKE1 BL2006F08", 0,
-     "a DIN 82 knurl ('RGE 0,8': its pattern and pitch, and DIN 82's growth) or a DIN 403 wheel "
-     "('BL 20 06 F 08': its diameter and teeth)"},
+     "a DIN 82 knurl ('RGE 0,8', or as drawings write it, 'Raendel RGE 08 DIN 82': its pattern, pitch, "
+     "DIN 82's growth and the DIN 403 wheels that roll it) or a DIN 403 wheel ('BL 20 06 F 08': its diameter and teeth)"},
     {"--counted", &args::counted, ask::blank | ask::growth | ask::range | ask::chart, kind::counted, "N@D", "", 0,
      "N crests counted on a test knurl of diameter D: the pitch round the work, penetration and all"},
     {"--helix", &args::helix, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::angle, "DEG", "0 30", 0,
@@ -218,6 +218,7 @@ struct pitch {
     bool diagonal;
     bool aslant; // p is not the pitch the wheel is marked with: a helix on a TPI or mm pitch, or a swivel
     char diamond = 0; // 'm' or 'f' for a male or female diamond's depth, else 0
+    bool cross = false; // a DIN cross knurl, whose points diamond says, raised ('m') or indented ('f')
 };
 
 // A wheel of the catalogue: its pitch as marked, and its helix in degrees;
@@ -278,6 +279,7 @@ enum class key : std::uint8_t {
     dp, metric, nearest, next, then, depth, finished_tolerance, chart_row, no_size, blank_only, finished_only, left_out,
     chart_finish, from_stock, too_wide, advice,
     din82, din403, din_growth, no_growth, test_knurl,
+    din_wheel, din_pair, rim_off, rim_blank, nominal_off, nominal_blank, settle,
     // The notes.
     coarse_pitch, fine_pitch, small_wheel, large_wheel, few_crests, past_standard, close_wheels, far_wheels, off_series,
 };
@@ -295,6 +297,7 @@ inline constexpr char roles[][8] = {"answer", "warning", "note", "detail"};
 // plan/lines.cpp.
 enum class verdict : std::uint8_t {
     exactly, yes, no, both, below, above, neither, one, not_one, as_it_is, turn_to, circular, normal, male, female,
+    raised, indented,
     inside, outside,
 };
 inline constexpr std::size_t nverdicts = static_cast<std::size_t>(verdict::outside) + 1;
@@ -333,6 +336,7 @@ enum class fid : std::uint8_t {
     spacings, tolerance, percent, source, from, to, tracking, of, wheel, tpi, dp, metric, wheel_name, offby, depth,
     share, along, diamond, plus, minus, suggest, length, wheels, apart, size, fraction, blank, centre, past, limit,
     ofpitch, step,
+    wheel_mm2, teeth2, cross,
     take_off, width, advice, form, nominal, pattern, profile, wheel_form, wheel_mm, teeth, formula, growth, on, tell,
 };
 struct fielddef {
@@ -384,6 +388,9 @@ inline constexpr fielddef fields[] = {
     {fid::limit, "limit", form::signed_length},    // the limit it passes, from the finished size
     {fid::ofpitch, "of_pitch", form::percent},     // a tolerance given as a percentage of the pitch, on the diameter
     {fid::step, "step", form::length},             // a chart's step
+    {fid::wheel_mm2, "wheel_mm_2", form::number2}, // a second DIN 403 wheel's diameter in mm
+    {fid::teeth2, "teeth_2", form::count},         // and its teeth, from DIN 403's table
+    {fid::cross, "cross", form::verdict},          // a cross knurl's points, raised or indented
     {fid::take_off, "take_off", form::length},     // what comes off a size to reach the blank
     {fid::width, "width", form::length},           // the width to be knurled
     {fid::advice, "advice", form::flag},           // the handbook's advice is given
@@ -651,17 +658,23 @@ struct din {
     std::int64_t profile; // 90 or 105 degrees
     const planner::wheel* row; // a DIN 403 wheel's row of the catalogue, which holds its diameter and teeth
     const char* wheel;         // its form, "BL"; null for a DIN 82 knurl
+    bool cross;                // a cross knurl, RKE or RKV (rolled by KV or KE)
 };
 
-// The text of w ("RGE 0,8", "rge08-105", "BL 20 06 F 08", "AA 2006 08") into
-// *d. False after filling *r.
+// The text of w ("RGE 0,8", "rge08-105", "BL 20 06 F 08", "AA 2006 08", and
+// with a drawing's words around it, "Rändel DIN 82 - RGE 0,8") into *d. False
+// after filling *r.
 bool dinof(refusal* r, const word& w, din* d);
 
 // w names a DIN 403 wheel, whose diameter an allowance adds to: given, and not a DIN 82 knurl's R.
 bool dinwheel(const word& w);
 
 // The lines that name what --din gave, and (growth) the growth DIN 82 gives
-// for it, or (nogrowth) that none is built in; nothing without --din.
+// for it, or (nogrowth) that none is built in; for a DIN 82 knurl the DIN 403
+// wheels that roll it; and after a Turn to line already in out, where the
+// blank it turns to misses a named wheel's rim (or a DIN 403 wheel's nominal
+// pitch), the warning, the blank for that pitch and a test knurl's advice.
+// Nothing without --din.
 void dinlines(const args& a, answer* out, bool growth, bool nogrowth);
 
 // True when a asks for DIN 82's growth: a DIN 82 knurl of the 90 degree

@@ -272,6 +272,7 @@ void typed(const json& l, const char* name)
     std::sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     shown.push_back("ANSI B94.6");
     shown.push_back("DIN 82");
+    shown.push_back("DIN 403");
     shown.push_back("up to 1 in");
     shown.push_back("fewer than 1 crest");
     for (const auto& t : shown)
@@ -333,6 +334,8 @@ TEST(plan, worked)
          "From stock = 11.500 mm, 0.032 mm off\n"
          "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
          "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Or wheels = BL and BR 0.8 mm together: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
          "Tooth spacing = 0.924 mm, round the work\n"
          "Before growth = 11.464 mm, 38.99 crests\n"
          "Blank = 11.468 mm, 39 crests, +0.004 mm\n"
@@ -346,7 +349,7 @@ TEST(plan, worked)
         {"DIN 403: BL 20 06 F 08 on an 11.5 mm blank, its teeth from the table", {"--din", "BL 20 06 F 08", "11.5"},
          "Turn to = 11.471 mm +/-0.029 mm, 39 crests: 11.500 mm as it is is inside\n"
          "From stock = 11.500 mm, 0.029 mm off\n"
-         "DIN 403 = BL wheel, 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\n"
+         "DIN 403 = BL 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\n"
          "Tooth spacing = 0.924 mm, round the work\n"
          "Crests on the blank = 39.10\n"
          "Next smaller = 11.471 mm, 39 crests, -0.029 mm\n"
@@ -354,6 +357,55 @@ TEST(plan, worked)
          "Tracks = yes: 0.029 mm from 39 crests, 0.10 of a tooth spacing\n"
          "Tooth depth = about 0.280 mm, 35% of the normal circular pitch\n"
          "Blank tolerance = +/-0.029 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
+        // DIN 82: RAA 1.0 on 30 mm: d1 - 0.5 = 29.5 mm aimed at, 92.68 crests of 1.0 mm, so 93 (29.603 mm).
+        // The AA wheels roll their rims: 15 mm of 48 teeth, pi*15/48 = 0.9817 mm, puts 29.603 * 48 / 15 =
+        // 94.73 crests on that blank, 0.27 of a spacing off 95 (95 * 15 / 48 = 29.688 mm); 20 mm of 63,
+        // 0.9973 mm, puts 93.25 on it, 0.25 off 93 (29.524 mm): neither tracks within 10%, and each says so.
+        {"DIN 82: RAA 1.0 on 30 mm, where neither AA wheel's rim tracks on the blank planned", {"--din", "RAA 1,0", "30mm"},
+         "Turn to = 29.603 mm +/-0.032 mm, 93 crests, finished 30.103 mm\n"
+         "From stock = 30.000 mm, 0.397 mm off\n"
+         "DIN 82 = RAA 1.0 mm: grooves parallel to axis\n"
+         "Growth = 0.500 mm, DIN 82 for RAA 1.0: d1 - 0.5*t\n"
+         "Wheel = AA 1.0 mm, DIN 403: 15 mm, 48 teeth; 20 mm, 63 teeth\n"
+         "Warning = on AA 15/48 (rim 0.9817 mm) the blank does not track\n"
+         "For that wheel = 29.688 mm, 95 crests, +0.085 mm\n"
+         "Warning = on AA 20/63 (rim 0.9973 mm) the blank does not track\n"
+         "For that wheel = 29.524 mm, 93 crests, -0.079 mm\n"
+         "Note = a test knurl on the material settles it: give its count with --counted\n"
+         "Tooth spacing = 1.000 mm\n"
+         "Before growth = 29.500 mm, 92.68 crests\n"
+         "Blank below = 29.285 mm, 92 crests, -0.215 mm\n"
+         "Finished below = 29.785 mm, -0.215 mm\n"
+         "Blank above = 29.603 mm, 93 crests, +0.103 mm\n"
+         "Finished above = 30.103 mm, +0.103 mm\n"
+         "Tooth depth = about 0.350 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.032 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
+         "Finished tolerance = none set: give one with --finish\n"},
+        // DIN 403: AA 15 06 10 rolls pi*15/48 = 0.9817 mm, so 30 mm holds 30 * 48 / 15 = 96 crests exactly; at the
+        // nominal 1.0 mm it would hold pi*30 = 94.25, 0.25 of a spacing off 94 (94 / pi = 29.921 mm).
+        {"DIN 403: AA 15 06 10 on 30 mm, planned by its rim, where the nominal pitch does not track", {"--din", "AA 15 06 10", "30"},
+         "Turn to = 30.000 mm +/-0.031 mm, 96 crests: 30.000 mm as it is is inside\n"
+         "From stock = 30.000 mm, nothing off\n"
+         "DIN 403 = AA 15 mm, 48 teeth: rolls RAA 1.0 mm, grooves parallel to axis\n"
+         "Warning = at 1.0 mm, RAA's nominal pitch, the blank does not track\n"
+         "At the nominal pitch = 29.921 mm, 94 crests, -0.079 mm\n"
+         "Note = a test knurl on the material settles it: give its count with --counted\n"
+         "Tooth spacing = 0.982 mm\n"
+         "Crests on the blank = 96.00\n"
+         "Next smaller = 29.688 mm, 95 crests, -0.312 mm\n"
+         "Next larger = 30.312 mm, 97 crests, +0.312 mm\n"
+         "Tracks = yes, exactly: 96 crests\n"
+         "Tooth depth = about 0.344 mm, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.031 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
+        // A range lists blanks, not finished sizes: no growth line, the wheels all the same.
+        {"DIN 82: a knurl's range, its wheels named and no growth", {"--din", "RGE 0,8", "--range", "11:12"},
+         "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
+         "Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Or wheels = BL and BR 0.8 mm together: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Tooth spacing = 0.924 mm, round the work\n"
+         "11.174 mm, 38 crests\n"
+         "11.468 mm, 39 crests\n"
+         "11.762 mm, 40 crests\n"},
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
          "From stock = 1 = 1.0000 in, 0.0041 in off\n"
@@ -870,6 +922,23 @@ TEST(plan, refuses)
         {{"--din", "RGE08", "--growth", "13", "12"}, "--growth '13': is not less than DIAMETER"},
         {{"--din", "RGE08", "--pitch", "0.8", "12"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
         {{"--din", "RGE08", "--which", "12"}, "--din 'RGE08': has no use with --which"},
+        // A callout's words that name nothing, or the other standard.
+        {{"--din", "RGE 0,8,8", "12"}, "--din 'RGE 0,8,8': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "RGE 0", "12"}, "--din 'RGE 0': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "RGE 1234567", "12"}, "--din 'RGE 1234567': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "RGE 08 DIN 1234567", "12"}, "--din 'RGE 08 DIN 1234567': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "Raendel", "12"}, "--din 'Raendel': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "DIN 82", "12"}, "--din 'DIN 82': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "DIN 82 RGE 08 DIN 82", "12"}, "--din 'DIN 82 RGE 08 DIN 82': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "Raendelx RGE 08", "12"}, "--din 'Raendelx RGE 08': names no DIN 82 form"},
+        {{"--din", "Raendel RGE 08 DIN 403", "12"}, "--din 'Raendel RGE 08 DIN...': names the wrong DIN: 82 knurls, 403 wheels"},
+        {{"--din", "BL 20 06 F 08 DIN 82", "12"}, "--din 'BL 20 06 F 08 DIN 82': names the wrong DIN: 82 knurls, 403 wheels"},
+        {{"--din", "DIN 83 RGE 08", "12"}, "--din 'DIN 83 RGE 08': names the wrong DIN: 82 knurls, 403 wheels"},
+        {{"--din", "DIN 0 RGE 08", "12"}, "--din 'DIN 0 RGE 08': names the wrong DIN: 82 knurls, 403 wheels"},
+        // An umlaut in Latin-1, or a broken UTF-8 one, is no letter of a word.
+        {{"--din", "R\xe4ndel RGE 08", "12"}, "--din 'R?ndel RGE 08': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "R\xc3\xa4\xa4ndel RGE 08", "12"}, "--din 'R???ndel RGE 08': is no DIN 82 knurl or DIN 403 wheel"},
+        {{"--din", "Raendel RGE 08", "--allow", "0.1mm", "12"}, "--allow '0.1mm': applies to --wheel or a DIN 403 wheel only"},
         {{"--counted", "48", "0.5"}, "--counted '48': must give the crests and the diameter as N@D"},
         {{"--counted", "48@1@2", "0.5"}, "--counted '48@1@2': must give the crests and the diameter as N@D"},
         {{"--counted", "0@0.5in", "0.5"}, "--counted '0@0.5in': must be a whole number from 1 to 10000000"},
@@ -1017,9 +1086,12 @@ TEST(plan, refuses)
         ASSERT_TRUE(json::accept(j.out)) << where << j.out;
         json e = json::parse(j.out)["error"];
         EXPECT_EQ(e["message"], "knurl: " + r.err) << where;
-        // Why: the message's words, or those that name the fault where it has no why.
+        // Why: the message's words, or those that name the fault where it has no why; a
+        // message whose value would not fit beside them says the same in fewer.
         const std::string m = e["message"], w = e["why"];
-        EXPECT_TRUE(!w.empty() && m.find(w) != std::string::npos) << where << " " << w;
+        const std::size_t at = m.rfind("': ");
+        EXPECT_TRUE(!w.empty() && (m.find(w) != std::string::npos || (at != std::string::npos && m.size() - at - 3 < w.size())))
+            << where << " " << w;
         EXPECT_TRUE(e["code"].is_string() && !e["code"].get<std::string>().empty()) << where;
     }
 }
@@ -1324,7 +1396,7 @@ TEST(plan, decides)
         // DIN texts as drawings write them, in any case; the table's teeth, never pi*d/t rounded.
         {"DIN 82: the pitch written without its point", {"--din", "rge08", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
         {"DIN 82: the pitch with a point, and the standard's name after", {"--din", "RKV 1.2 DIN 82", "12"}, "DIN",
-         "DIN 82 = RKV 1.2 mm: cross, points indented\n"},
+         "DIN 82 = RKV 1.2 mm: cross knurl, points indented\n"},
         {"DIN 82: female forms take a third of t", {"--din", "RGV 1", "12"}, "Growth", "Growth = 0.330 mm, DIN 82 for RGV 1.0: d1 - 0.33*t\n"},
         {"DIN 82: the straight and diagonal forms half of t", {"--din", "RBL 16", "12"}, "Growth", "Growth = 0.800 mm, DIN 82 for RBL 1.6: d1 - 0.5*t\n"},
         {"DIN 82: the 105 degree profile has no built-in growth, and DIAMETER is the blank", {"--din", "RGE 08-105", "12"}, "Growth",
@@ -1332,18 +1404,74 @@ TEST(plan, decides)
         {"DIN 82: --growth given wins", {"--din", "RGE08", "--growth", "0.5mm", "12"}, "Before", "Before growth = 11.500 mm, 39.11 crests\n"},
         {"DIN 82: a pitch off the series is planned, with a note", {"--din", "RAA 0,7", "12"}, "Note", "Note = 0.7 mm is not one of DIN 82's six pitches\n"},
         {"DIN 82: in inches, the growth too", {"--din", "RGE08", "0.5in"}, "Growth", "Growth = 0.0211 in, DIN 82 for RGE 0.8: d1 - 0.67*t\n"},
+        // The words a drawing writes around a callout, in any case, the umlaut as UTF-8 or spelled out.
+        {"DIN 82: the designation as DIN writes it", {"--din", "Rändel RGE 08 DIN 82", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
+        {"DIN 82: the standard first, a hyphen between", {"--din", "Rändel DIN 82 - RGE 0,8", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
+        {"DIN 82: the standard first, hyphen and designation run together", {"--din", "DIN 82-RGE 0,8", "12"}, "DIN",
+         "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
+        {"DIN 82: Raendel in capitals, a decimal point", {"--din", "RAENDEL rge 0.8", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
+        {"DIN 82: a capital umlaut", {"--din", "RÄNDEL RKE 1", "12"}, "DIN", "DIN 82 = RKE 1.0 mm: cross knurl, points raised\n"},
+        {"DIN 403: the marking as DIN writes it", {"--din", "Rändelrad BL 20 06 F 08 DIN 403", "12"}, "DIN",
+         "DIN 403 = BL 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\n"},
+        {"DIN 403: Randelrad, the standard first", {"--din", "randelrad DIN 403 - GV 15 06 1", "12"}, "DIN",
+         "DIN 403 = GV 15 mm, 41 teeth: rolls RGE 1.0 mm, diamond, points raised\n"},
+        {"DIN 82: two blanks between", {"--din", "RGE  0,8", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
+        {"DIN 82: a blank after", {"--din", "RGE 0,8 ", "12"}, "DIN", "DIN 82 = RGE 0.8 mm: diamond, points raised\n"},
+        {"DIN 82: -90 is the profile growth is built in for", {"--din", "RGE 0,8-90", "12"}, "G",
+         "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"},
+        {"DIN 82: the 105 degree profile on the DIN line", {"--din", "RGE 08-105", "12"}, "DIN",
+         "DIN 82 = RGE 0.8 mm, 105 deg profile: diamond, points raised\n"},
+        {"DIN 82: a pitch's own decimals, before a profile", {"--din", "RGV 0,85-105", "12"}, "DIN",
+         "DIN 82 = RGV 0.85 mm, 105 deg profile: diamond, points indented\n"},
+        // 0.9 mm is off the series: planned, its note, and no DIN 403 wheel of it.
+        {"DIN 82: a pitch off the series names no wheel of DIN 403's table", {"--din", "RGE 0,9", "12"}, "Wheel",
+         "Wheel = GV 0.9 mm, none in DIN 403's table\n"},
+        {"DIN 82: a pitch off the series, with its note", {"--din", "RGE 0,9", "12"}, "Note", "Note = 0.9 mm is not one of DIN 82's six pitches\n"},
+        // Each form's growth, d1 - factor*t for t = 1.2 mm.
+        {"DIN 82: RAA grows half of t", {"--din", "RAA 12", "12"}, "Growth", "Growth = 0.600 mm, DIN 82 for RAA 1.2: d1 - 0.5*t\n"},
+        {"DIN 82: RBR grows half of t", {"--din", "RBR 12", "12"}, "Growth", "Growth = 0.600 mm, DIN 82 for RBR 1.2: d1 - 0.5*t\n"},
+        {"DIN 82: RGE grows 0.67 of t", {"--din", "RGE 12", "12"}, "Growth", "Growth = 0.804 mm, DIN 82 for RGE 1.2: d1 - 0.67*t\n"},
+        {"DIN 82: RKE grows 0.67 of t", {"--din", "RKE 12", "12"}, "Growth", "Growth = 0.804 mm, DIN 82 for RKE 1.2: d1 - 0.67*t\n"},
+        {"DIN 82: RKV grows 0.33 of t", {"--din", "RKV 12", "12"}, "Growth", "Growth = 0.396 mm, DIN 82 for RKV 1.2: d1 - 0.33*t\n"},
+        // The wheels that roll each knurl, with the teeth of DIN 403's table.
+        {"DIN 82: RGV is rolled by GE", {"--din", "RGV 06", "12"}, "Wheel", "Wheel = GE 0.6 mm, DIN 403: 15 mm, 68 teeth; 20 mm, 91 teeth\n"},
+        {"DIN 82: RBL by BR, and no pair", {"--din", "RBL 05", "12"}, "Or", ""},
+        {"DIN 82: RBL is rolled by BR", {"--din", "RBL 05", "12"}, "Wheel", "Wheel = BR 0.5 mm, DIN 403: 15 mm, 82 teeth; 20 mm, 109 teeth\n"},
+        {"DIN 82: RBR is rolled by BL", {"--din", "RBR 16", "12"}, "Wheel", "Wheel = BL 1.6 mm, DIN 403: 15 mm, 25 teeth; 20 mm, 34 teeth\n"},
+        {"DIN 82: RKE is rolled by KV", {"--din", "RKE 12", "12"}, "Wheel", "Wheel = KV 1.2 mm, DIN 403: 15 mm, 39 teeth; 20 mm, 52 teeth\n"},
+        {"DIN 82: RKV is rolled by KE", {"--din", "RKV 05", "12"}, "Wheel", "Wheel = KE 0.5 mm, DIN 403: 15 mm, 94 teeth; 20 mm, 126 teeth\n"},
+        {"DIN 82: RGE by GV, or BL and BR together", {"--din", "RGE 1", "12"}, "Or",
+         "Or wheels = BL and BR 1.0 mm together: 15 mm, 41 teeth; 20 mm, 54 teeth\n"},
+        // Cross knurls by their name, their depth a diamond's: raised 40%, indented 25%, of the pitch.
+        {"DIN 82: a cross knurl of points raised, 40% deep", {"--din", "RKE 0,8", "12"}, "Tooth d",
+         "Tooth depth = about 0.320 mm, 40% of the pitch (cross knurl, points raised)\n"},
+        {"DIN 403: a KE wheel rolls a cross knurl of points indented, 25% deep", {"--din", "KE 20 06 05", "12"}, "Tooth d",
+         "Tooth depth = about 0.125 mm, 25% of the pitch (cross knurl, points indented)\n"},
+        {"DIN 403: the longest marking's line fits", {"--din", "KE 20 06 05", "12"}, "DIN",
+         "DIN 403 = KE 20 mm, 126 teeth: rolls RKV 0.5 mm, cross knurl, points indented\n"},
+        // RGE 0.8 on 30 mm: 100 crests of 0.9238 mm (29.404 mm); the 20 mm wheels of 68 teeth roll 0.9240 mm,
+        // 100.02 crests there, and the 15 mm ones of 51 the same: both track, and nothing warns.
+        {"DIN 82: no warning where the wheels' rims track on the blank planned", {"--din", "RGE 0,8", "30mm"}, "Warning", ""},
+        // With a tolerance of a length, the rim is judged by that length: 29.603 mm lies 0.085 mm off
+        // AA 15/48's 95 crests and 0.079 mm off AA 20/63's 93, both within 0.1 mm.
+        {"DIN 82: a tolerance given as a length judges the rims by it", {"--din", "RAA 1,0", "--tol", "0.1mm", "30mm"}, "Warning", ""},
+        {"DIN 82: a tolerance of a share of a spacing judges each rim by its own spacing", {"--din", "RAA 1,0", "--tol", "30%", "30mm"}, "Warning", ""},
+        {"DIN 403: a wheel with --growth warns of its nominal pitch as a blank does", {"--din", "AA 15 06 10", "--growth", "0.5mm", "30"}, "Warning",
+         "Warning = at 1.0 mm, RAA's nominal pitch, the blank does not track\n"},
         {"DIN 403: a 15 mm wheel of 1.0 mm has 48 teeth, not 47", {"--din", "AA 1506 1", "12"}, "DIN",
-         "DIN 403 = AA wheel, 15 mm, 48 teeth: rolls RAA 1.0 mm, grooves parallel to axis\n"},
+         "DIN 403 = AA 15 mm, 48 teeth: rolls RAA 1.0 mm, grooves parallel to axis\n"},
         {"DIN 403: a 20 mm AA wheel of 0.8 mm has 79 teeth, 0.7953 mm round its rim", {"--din", "AA 2006 08", "12"}, "Tooth s",
          "Tooth spacing = 0.795 mm\n"},
         {"DIN 403: a GE wheel rolls a female diamond", {"--din", "GE 15 06 1", "12"}, "Tooth d",
          "Tooth depth = about 0.249 mm, 25% of the normal circular pitch (female diamond)\n"},
         {"DIN 403: a KV wheel rolls RKE", {"--din", "kv 15 04 f 1,2 DIN 403", "12"}, "DIN",
-         "DIN 403 = KV wheel, 15 mm, 39 teeth: rolls RKE 1.2 mm, cross, points raised\n"},
+         "DIN 403 = KV 15 mm, 39 teeth: rolls RKE 1.2 mm, cross knurl, points raised\n"},
         {"DIN 403: a marking with --growth plans the finished size", {"--din", "BL 20 06 F 08", "--growth", "0.4mm", "12"}, "Turn",
          "Turn to = 11.471 mm +/-0.029 mm, 39 crests, finished 11.871 mm\n"},
         // Bumped in 0.1 mm larger: pi * 20.1 / 68 = 0.9286 mm, so 11.5 mm holds 38.91 crests, and 39 is 11.528 mm.
         {"DIN 403: --allow adds to the wheel's diameter, as to --wheel's", {"--din", "BL 20 06 F 08", "--allow", "0.1mm", "11.5"}, "Turn",
+         "Turn to = 11.528 mm +/-0.030 mm, 39 crests: 11.500 mm as it is is inside\n"},
+        {"DIN 403: --allow with the marking's words around it", {"--din", "Rändelrad BL 20 06 F 08 DIN 403", "--allow", "0.1mm", "11.5"}, "Turn",
          "Turn to = 11.528 mm +/-0.030 mm, 39 crests: 11.500 mm as it is is inside\n"},
         // RGE 0.8 grows 0.67 * 0.8 = 0.536 mm: 12 mm finished is 11.464 mm aimed at, 38.99 crests of
         // 0.8 / cos 30 = 0.924 mm, so 39 (11.468 mm) inside its band; 11.5 mm aims at 10.964, 37.28
@@ -1351,6 +1479,8 @@ TEST(plan, decides)
         {"a DIN 82 knurl charts finished sizes with its standard's growth", {"--din", "RGE 0,8", "--finish", "0.05mm", "--chart", "11.5mm:12mm"}, "",
          "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
          "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Or wheels = BL and BR 0.8 mm together: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
          "Tooth spacing = 0.924 mm, round the work\n"
          "Blank tolerance = +/-0.029 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Finished tolerance = +0.050/-0.050 mm, given\n"
@@ -1790,6 +1920,45 @@ TEST(plan, pinned)
     EXPECT_EQ(std::count(big.err.begin(), big.err.end(), '\n'), 2) << big.err;
     // A spacing at the limit, on the least blank there is.
     EXPECT_EQ(knurl({"--pitch", "1000000in", "--range", "5e-324:1"}).status, 0);
+}
+
+// Every DIN 403 wheel knurl knows, by the teeth of the standard's table (AA, KE and KV share theirs,
+// BL, BR, GE and GV theirs): its line, and the spacing pi*d/z it rolls round the work, worked by hand.
+TEST(plan, din403)
+{
+    static const struct {
+        const char* marking;
+        const char* want;
+    } rows[] = {
+        {"AA 15 06 05", "DIN 403 = AA 15 mm, 94 teeth: rolls RAA 0.5 mm, grooves parallel to axis\nTooth spacing = 0.501 mm\n"},
+        {"KE 15 06 06", "DIN 403 = KE 15 mm, 78 teeth: rolls RKV 0.6 mm, cross knurl, points indented\nTooth spacing = 0.604 mm\n"},
+        {"KV 15 06 08", "DIN 403 = KV 15 mm, 59 teeth: rolls RKE 0.8 mm, cross knurl, points raised\nTooth spacing = 0.799 mm\n"},
+        {"AA 15 06 1", "DIN 403 = AA 15 mm, 48 teeth: rolls RAA 1.0 mm, grooves parallel to axis\nTooth spacing = 0.982 mm\n"},
+        {"KE 15 06 12", "DIN 403 = KE 15 mm, 39 teeth: rolls RKV 1.2 mm, cross knurl, points indented\nTooth spacing = 1.208 mm\n"},
+        {"KV 15 06 16", "DIN 403 = KV 15 mm, 29 teeth: rolls RKE 1.6 mm, cross knurl, points raised\nTooth spacing = 1.625 mm\n"},
+        {"GE 15 06 05", "DIN 403 = GE 15 mm, 82 teeth: rolls RGV 0.5 mm, diamond, points indented\nTooth spacing = 0.575 mm, round the work\n"},
+        {"GV 15 06 06", "DIN 403 = GV 15 mm, 68 teeth: rolls RGE 0.6 mm, diamond, points raised\nTooth spacing = 0.693 mm, round the work\n"},
+        {"BL 15 06 08", "DIN 403 = BL 15 mm, 51 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\nTooth spacing = 0.924 mm, round the work\n"},
+        {"BR 15 06 1", "DIN 403 = BR 15 mm, 41 teeth: rolls RBL 1.0 mm, left-hand, 30 deg\nTooth spacing = 1.149 mm, round the work\n"},
+        {"GE 15 06 12", "DIN 403 = GE 15 mm, 34 teeth: rolls RGV 1.2 mm, diamond, points indented\nTooth spacing = 1.386 mm, round the work\n"},
+        {"GV 15 06 16", "DIN 403 = GV 15 mm, 25 teeth: rolls RGE 1.6 mm, diamond, points raised\nTooth spacing = 1.885 mm, round the work\n"},
+        {"AA 20 06 05", "DIN 403 = AA 20 mm, 126 teeth: rolls RAA 0.5 mm, grooves parallel to axis\nTooth spacing = 0.499 mm\n"},
+        {"KE 20 06 06", "DIN 403 = KE 20 mm, 105 teeth: rolls RKV 0.6 mm, cross knurl, points indented\nTooth spacing = 0.598 mm\n"},
+        {"KV 20 06 08", "DIN 403 = KV 20 mm, 79 teeth: rolls RKE 0.8 mm, cross knurl, points raised\nTooth spacing = 0.795 mm\n"},
+        {"AA 20 06 1", "DIN 403 = AA 20 mm, 63 teeth: rolls RAA 1.0 mm, grooves parallel to axis\nTooth spacing = 0.997 mm\n"},
+        {"KE 20 06 12", "DIN 403 = KE 20 mm, 52 teeth: rolls RKV 1.2 mm, cross knurl, points indented\nTooth spacing = 1.208 mm\n"},
+        {"KV 20 06 16", "DIN 403 = KV 20 mm, 39 teeth: rolls RKE 1.6 mm, cross knurl, points raised\nTooth spacing = 1.611 mm\n"},
+        {"GE 20 06 05", "DIN 403 = GE 20 mm, 109 teeth: rolls RGV 0.5 mm, diamond, points indented\nTooth spacing = 0.576 mm, round the work\n"},
+        {"GV 20 06 06", "DIN 403 = GV 20 mm, 91 teeth: rolls RGE 0.6 mm, diamond, points raised\nTooth spacing = 0.690 mm, round the work\n"},
+        {"BL 20 06 08", "DIN 403 = BL 20 mm, 68 teeth: rolls RBR 0.8 mm, right-hand, 30 deg\nTooth spacing = 0.924 mm, round the work\n"},
+        {"BR 20 06 1", "DIN 403 = BR 20 mm, 54 teeth: rolls RBL 1.0 mm, left-hand, 30 deg\nTooth spacing = 1.164 mm, round the work\n"},
+        {"GE 20 06 12", "DIN 403 = GE 20 mm, 45 teeth: rolls RGV 1.2 mm, diamond, points indented\nTooth spacing = 1.396 mm, round the work\n"},
+        {"GV 20 06 16", "DIN 403 = GV 20 mm, 34 teeth: rolls RGE 1.6 mm, diamond, points raised\nTooth spacing = 1.848 mm, round the work\n"},
+    };
+    for (const auto& r : rows) {
+        run got = knurl({"--din", r.marking, "12"});
+        EXPECT_EQ(lines(got.out, "DIN 403") + lines(got.out, "Tooth s"), r.want) << r.marking;
+    }
 }
 
 } // namespace
