@@ -227,6 +227,7 @@ bool dingrowth(const args& a, unit ru, double* g)
 // Note = 0.7 mm is not one of DIN 82's six pitches
 void dinlines(const args& a, answer* out, bool growth, bool nogrowth)
 {
+    jislines(a, out); // a module's lines stand where a DIN text's would
     din d{};
     refusal r;
     if (!a.din.text || !dinof(&r, a.din, &d))

@@ -145,6 +145,13 @@ constexpr linedef lines[] = {
     {key::test_knurl, "test_knurl", "", "Test knurl", " = ", role::detail,
      {{fid::crests}, {fid::on, " on ", ", the wheel's penetration and all"}},
      "the count the pitch came from, which holds the wheel's penetration on the material"},
+    {key::jis, "jis", "", "JIS B 0951", " = ", role::detail,
+     {{fid::form, "", " "}, {fid::module, "m "}, {fid::pattern, " (", ")"}, {fid::formula, ": D = "},
+      {fid::per_crest, " = n * ", "", "", false, verdict::yes, true}},
+     "the JIS B 0951 knurl --jis names, or --module's module; its blank D for n crests, and the diameter a crest adds"},
+    {key::jis_depth, "jis_depth", "", "Tooth depth", " = ", role::detail,
+     {{fid::depth_mm}, {fid::module, ", JIS B 0951's h for m "}, {fid::radius, ", groove root radius "}},
+     "the depth of the teeth and the groove's root radius, from JIS B 0951's table for its module"},
     {key::coarse_pitch, "note", "coarse_pitch", "Note", " = ", role::warning,
      {{fid::length, "a ", " pitch is coarser than any wheel's"}, SUGGEST}, "a pitch coarser than 2.5 mm"},
     {key::fine_pitch, "note", "fine_pitch", "Note", " = ", role::warning,
@@ -166,6 +173,8 @@ constexpr linedef lines[] = {
      "a measurement more than 25% from every catalogue wheel"},
     {key::off_series, "note", "off_series", "Note", " = ", role::note,
      {{fid::nominal, "", " mm is not one of DIN 82's six pitches"}}, "a DIN pitch off DIN 82's series"},
+    {key::off_module, "note", "off_module", "Note", " = ", role::note,
+     {{fid::module, "m ", " is none of JIS B 0951's modules 0.2, 0.3, 0.5"}}, "a module off JIS B 0951's three"},
 };
 #undef TRACK
 #undef SUGGEST
@@ -259,7 +268,7 @@ void jvalue(const field& x, unit ru, const char* fig, std::size_t n)
     case shape::count: std::printf("{\"value\":%lld,\"text\":", static_cast<long long>(x.n)); break;
     case shape::number: std::printf("{\"value\":%.17g,\"text\":", x.x); break;
     case shape::wheel: {
-        static const char ways[][7] = {"tpi", "dp", "mm", "wheel", "din403"};
+        static const char ways[][7] = {"tpi", "dp", "mm", "wheel", "din403", "module"};
         std::fputs("{\"name\":", stdout);
         jstr(x.w->name, std::strlen(x.w->name));
         std::printf(",\"way\":\"%s\",\"pitch\":%.17g,\"helix\":%.17g,\"text\":", ways[x.w->w], x.w->x, x.w->helix);
