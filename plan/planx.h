@@ -108,11 +108,12 @@ inline constexpr optdef options[] = {
      "a DIN 82 knurl ('RGE 0,8': its pattern and pitch, and DIN 82's growth) or a DIN 403 wheel "
      "('BL 20 06 F 08': its diameter and teeth)"},
     {"--jis", &args::jis, ask::blank | ask::growth | ask::range | ask::chart, kind::word, "TEXT", "hiramem0.5 ayamem0.3", 0,
-     "a JIS B 0951 knurl ('hirame m 0.5' straight, 'ayame m 0.3' diamond at 30 deg, or in kana): its pattern and module"},
+     "a JIS B 0951 knurl ('hirame m 0.5' straight, 'ayame m 0.3' diamond at 30 deg; or in kana or kanji): its "
+     "pattern and module"},
     {"--counted", &args::counted, ask::blank | ask::growth | ask::range | ask::chart, kind::counted, "N@D", "", 0,
      "N crests counted on a test knurl of diameter D: the pitch round the work, penetration and all"},
     {"--helix", &args::helix, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::angle, "DEG", "0 30", 0,
-     "helix of a diagonal or diamond wheel (usually 30): divides --tpi and --pitch by cos DEG; --dp "
+     "helix of a diagonal or diamond wheel (usually 30): divides --tpi, --pitch and --module by cos DEG; --dp "
      "and --wheel are round the work already"},
     {"--swivel", &args::swivel, ask::blank | ask::growth | ask::range | ask::chart, kind::angle, "DEG", "0 30", 0,
      "a straight wheel set at DEG to the work's axis: its pitch over cos DEG, and the angles at which "

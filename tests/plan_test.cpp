@@ -468,7 +468,7 @@ TEST(plan, worked)
          "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
-         "Wheels that track on 0.5000 in = 25 of 76\n"
+         "Wheels that track on 0.5000 in = 27 of 82\n"
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
          "64 DP diagonal 30 deg = 32 crests, 0.00 of a tooth spacing off\n"
          "96 DP straight = 48 crests, 0.00 of a tooth spacing off\n"
@@ -477,8 +477,10 @@ TEST(plan, worked)
          "128 DP diagonal 30 deg = 64 crests, 0.00 of a tooth spacing off\n"
          "160 DP straight = 80 crests, 0.00 of a tooth spacing off\n"
          "160 DP diagonal 30 deg = 80 crests, 0.00 of a tooth spacing off\n"
+         "JIS m 0.5 diagonal 30 deg = 22 crests, 0.003 of a tooth spacing off\n"
          "AA/KE/KV 20/63 = 40 crests, 0.005 of a tooth spacing off\n"
          "0.3 mm straight = 133 crests, 0.01 of a tooth spacing off\n"
+         "JIS m 0.2 diagonal 30 deg = 55 crests, 0.01 of a tooth spacing off\n"
          "25 TPI diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
          "14 TPI straight = 22 crests, 0.01 of a tooth spacing off\n"
          "AA/KE/KV 20/126 = 80 crests, 0.01 of a tooth spacing off\n"
@@ -747,16 +749,18 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
          "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"no wheel tracks: the nearest", {"--which", "0.17", "--tol", "1%"},
-         "Wheels that track on 0.1700 in = none of 76\n"
+         "Wheels that track on 0.1700 in = none of 82\n"
          "Nearest = AA/KE/KV 15/59: 17 crests, 0.02 of a tooth spacing off\n"},
         {"which wheels, in mm, to a tight tolerance", {"--mm", "--which", "25", "--tol", "0.01"},
-         "Wheels that track on 25.000 mm = 16 of 76\n"
+         "Wheels that track on 25.000 mm = 18 of 82\n"
          "AA/KE/KV 15/78 = 130 crests, 0.00 of a tooth spacing off\n"
          "AA/KE/KV 15/48 = 80 crests, 0.00 of a tooth spacing off\n"
          "AA/KE/KV 15/39 = 65 crests, 0.00 of a tooth spacing off\n"
          "BL/BR/GE/GV 15/51 = 85 crests, 0.00 of a tooth spacing off\n"
          "AA/KE/KV 20/52 = 65 crests, 0.00 of a tooth spacing off\n"
          "BL/BR/GE/GV 20/68 = 85 crests, 0.00 of a tooth spacing off\n"
+         "JIS m 0.2 straight = 125 crests, 0.00 of a tooth spacing off\n"
+         "JIS m 0.5 straight = 50 crests, 0.00 of a tooth spacing off\n"
          "64 DP straight = 63 crests, 0.01 of a tooth spacing off\n"
          "64 DP diagonal 30 deg = 63 crests, 0.01 of a tooth spacing off\n"
          "2.0 mm diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
@@ -853,7 +857,7 @@ TEST(plan, refuses)
         {{"--din", "RBL08", "--swivel", "30", "12"}, "--swivel '30': is set by the form --din gives"},
         {{"--din", "RAA08", "--diamond", "male", "12"}, "--diamond 'male': is set by the form --din gives"},
         {{"--din", "RGE08", "--growth", "13", "12"}, "--growth '13': is not less than DIAMETER"},
-        {{"--din", "RGE08", "--pitch", "0.8", "12"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--din", "RGE08", "--pitch", "0.8", "12"}, "two pitches: give one: --help lists the eight ways"},
         {{"--din", "RGE08", "--which", "12"}, "--din 'RGE08': has no use with --which"},
         {{"--counted", "48", "0.5"}, "--counted '48': must give the crests and the diameter as N@D"},
         {{"--counted", "48@1@2", "0.5"}, "--counted '48@1@2': must give the crests and the diameter as N@D"},
@@ -861,7 +865,7 @@ TEST(plan, refuses)
         {{"--counted", "4.5@0.5in", "0.5"}, "--counted '4.5@0.5in': must be a whole number from 1 to 10000000"},
         {{"--counted", "48@0.5xx", "0.5"}, "--counted '48@0.5xx': has a unit knurl does not know (in or mm)"},
         {{"--counted", "48@1/2mm", "0.5"}, "--counted '48@1/2mm': is a fraction; fractions are inch lengths"},
-        {{"--counted", "48@0.5in", "--dp", "96", "0.5"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--counted", "48@0.5in", "--dp", "96", "0.5"}, "two pitches: give one: --help lists the eight ways"},
         {{"--counted", "48@1in", "--identify", "--crests", "4", "1"}, "--counted '48@1in': has no use with --identify"},
         {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and below 50"},
         {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and below 50"},
@@ -885,8 +889,8 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--swivel", "1/2", "1"}, "--swivel '1/2': takes no fraction: give a decimal number"},
         {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: knurl plans swivels for straight wheels only"},
         // The pitch, exactly one way.
-        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
-        {{"1"}, "no pitch: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one: --help lists the eight ways"},
+        {{"1"}, "no pitch: give one: --help lists the eight ways"},
         {{"--teeth", "40", "1"}, "--teeth '40': needs the other of --wheel and --teeth"},
         {{"--wheel", "1", "1"}, "--wheel '1': needs the other of --wheel and --teeth"},
         {{"--tpi", "20", "--tpi", "25", "1"}, "--tpi '25': is given twice"},
@@ -1338,7 +1342,7 @@ TEST(plan, decides)
         {"on a metric limit", {"--dp", "64", "--tol", "0.05mm", "273mm"}, "Tracks", "Tracks = yes: 0.050 mm from 688 crests, 0.13 of a tooth spacing\n"},
         {"a no that shows as its tolerance shows it is over", {"--dp", "96", "--tol", "0.001", "0.49899996"}, "Tracks",
          "Tracks = no: 0.00100004 in from 48 crests, 0.10 of a tooth spacing\n"},
-        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 34 of 75\n"},
+        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 39 of 81\n"},
         // Growth aims at F - G and judges the finished size by its own tolerance.
         {"growth finds the perfect blank", {"--dp", "96", "--growth", "0.004", "0.504"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in\n"},
         {"growth finds the perfect blank, 64 DP", {"--dp", "64", "--growth", "0.003", "1.003"}, "Turn", "Turn to = 1.0000 in +/-0.0015 in, 64 crests, finished 1.0030 in\n"},
@@ -1403,7 +1407,7 @@ TEST(plan, decides)
         {"which: a whole count by the whole-number rule is none off", {"--which", "0.5000000001"}, "64 DP s",
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"},
         {"which: none of the wheels, and the nearest", {"--which", "0.001"}, "",
-         "Wheels that track on 0.0010 in = none of 76\nNearest = 0.3 mm straight: 1 crest, 0.73 of a tooth spacing off\n"},
+         "Wheels that track on 0.0010 in = none of 82\nNearest = 0.3 mm straight: 1 crest, 0.73 of a tooth spacing off\n"},
         {"which: the wheels left out, each named", {"--which", "0.5", "--tol", "0.0026"}, "Left",
          "Left out = 0.3 mm straight: --tol is half its tooth spacing or more\n"
          "Left out = 0.3 mm diagonal 30 deg: --tol is half its tooth spacing or more\n"
@@ -1720,23 +1724,24 @@ TEST(plan, counted)
 // Behaviours that a changed line of the planner must not pass unnoticed.
 TEST(plan, pinned)
 {
-    // The catalogue: each marking straight and diagonal at 30 degrees; each DIN 403 wheel once, by its
+    // The catalogue: each marking straight and diagonal at 30 degrees (JIS B 0951's three modules among them); each DIN 403 wheel once, by its
     // diameter and teeth, its helix that of the forms that share it.
-    run all = knurl({"--json", "--which", "0.5", "--tol", "49.99%"});
+    // On a blank no wheel holds a half count of (1/2 in is 63.5 crests of JIS m 0.2), so that every one tracks.
+    run all = knurl({"--json", "--which", "0.51", "--tol", "49.99%"});
     ASSERT_EQ(all.status, 0) << all.err;
     std::map<std::string, std::vector<double>> helices;
     json wheels = json::parse(all.out);
     for (const auto& l : wheels["lines"])
         if (l["key"] == "wheel")
             helices[l["wheel"]["name"].get<std::string>()].push_back(l["wheel"]["helix"].get<double>());
-    EXPECT_EQ(helices.size(), 26u + 24u);
+    EXPECT_EQ(helices.size(), 26u + 24u + 3u);
     for (auto& [name, h] : helices) {
         std::sort(h.begin(), h.end());
         bool din = name.find('/') != std::string::npos;
         EXPECT_EQ(h, din ? std::vector<double>{name.rfind("AA", 0) == 0 ? 0.0 : 30.0} : (std::vector<double>{0, 30})) << name;
     }
     // Wheels that tie exactly keep the catalogue's order: every DP holds a whole count on 1/2 in.
-    const std::string ties = "Wheels that track on 12.700 mm = 25 of 76\n"
+    const std::string ties = "Wheels that track on 12.700 mm = 27 of 82\n"
                              "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
                              "64 DP diagonal 30 deg = 32 crests, 0.00 of a tooth spacing off\n"
                              "96 DP straight = 48 crests, 0.00 of a tooth spacing off\n";
