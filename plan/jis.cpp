@@ -117,26 +117,37 @@ bool jisof(refusal* r, const word& w, jis* j)
         blanks(&s);
     if (!digits || *s || n == 0)
         return fail(r, err::notjis, w.name, w.text);
-    *j = {k->name, k->pattern, k->helix, rule(static_cast<double>(n), 1, static_cast<double>(scale), 1), dec < 1 ? 1 : dec};
+    const auto num = static_cast<double>(n), den = static_cast<double>(scale);
+    *j = {k->name, k->pattern, k->helix, rule(num, 1, den, 1), num, den, dec < 1 ? 1 : dec};
     return true;
 }
 
-bool moduleof(refusal* r, const args& a, double* m, double* helix)
+bool moduleof(refusal* r, const args& a, jis* j)
 {
-    *helix = 0;
-    if (a.jis.text) {
-        jis j;
-        if (!jisof(r, a.jis, &j))
-            return false;
-        *m = j.m, *helix = j.helix;
-        return true;
-    }
+    if (a.jis.text)
+        return jisof(r, a.jis, j);
     // A module is millimetres by its definition: a bare number is, and an inch is refused.
     unit u;
-    if (!len(r, a.module, unit::mm, unit::mm, m, &u))
+    double m;
+    if (!len(r, a.module, unit::mm, unit::mm, &m, &u))
         return false;
     if (u != unit::mm)
         return fail(r, err::modulemm, a.module.name, a.module.text);
+    // As written, when it is digits and a point (up to 15 digits, exact in
+    // a double); else as read, over 1. Its decimals as written.
+    *j = {nullptr, nullptr, 0, m, m, 1, 1};
+    const char* t = a.module.text;
+    double num = 0, den = 1;
+    int digits = 0, dec = -1;
+    for (std::size_t i = 0; i < a.module.l[0].n; ++i)
+        if (digit(t[i]) && digits < 15)
+            num = num * 10 + (t[i] - '0'), ++digits, den *= dec >= 0 ? 10 : 1, dec += dec >= 0;
+        else if (t[i] == '.' && dec < 0)
+            dec = 0;
+        else
+            return true;
+    if (num > 0)
+        j->num = num, j->den = den, j->dec = dec < 1 ? 1 : dec;
     return true;
 }
 
@@ -152,14 +163,15 @@ bool jisdepth(double m, double* h, double* radius)
 
 // JIS B 0951 = ayame m 0.3 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.3464 mm
 // JIS B 0951 = m 0.4: D = n*m = n * 0.4000 mm            (--module, its helix or swivel its own)
-// Note = m 0.4 is none of JIS B 0951's modules 0.2, 0.3, 0.5
+// Note = m 0.4 is none of JIS B 0951's three modules
 void jislines(const args& a, answer* out)
 {
-    double m, helix, c = 1;
+    double c = 1;
     refusal r;
     jis j{};
-    if ((!a.jis.text && !a.module.text) || !moduleof(&r, a, &m, &helix) || (a.jis.text && !jisof(&r, a.jis, &j)))
+    if ((!a.jis.text && !a.module.text) || !moduleof(&r, a, &j))
         return;
+    const double m = j.m, helix = j.helix;
     // The cosine the pitch round the work was divided by: --jis's helix, or --module's helix or swivel.
     const char* formula = "n*m";
     if (helix != 0)
@@ -172,40 +184,31 @@ void jislines(const args& a, answer* out)
     line& l = add(out, key::jis);
     if (a.jis.text)
         l.set<fid::form>(j.name);
-    // A module as written: the decimals after its point.
-    int dec = j.dec;
-    if (!a.jis.text) {
-        const char *t = a.module.text, *end = t + a.module.l[0].n;
-        const char* pt = static_cast<const char*>(std::memchr(t, '.', a.module.l[0].n));
-        dec = 0;
-        for (const char* d = pt ? pt + 1 : end; d < end && digit(*d); ++d)
-            ++dec;
-    }
-    l.set<fid::module>(m, dec < 1 ? 1 : dec);
+    const int dec = j.dec;
+    l.set<fid::module>(m, dec);
     if (a.jis.text)
         l.set<fid::pattern>(j.pattern);
-    l.set<fid::formula>(formula).set<fid::per_crest>(rule(m, 1, 1, c));
+    l.set<fid::formula>(formula).set<fid::per_crest>(rule(j.num, 1, j.den, c));
     double h, radius;
     if (!jisdepth(m, &h, &radius))
-        add(out, key::off_module).set<fid::module>(m, dec < 1 ? 1 : dec);
+        add(out, key::off_module).set<fid::module>(m, dec);
 }
 
 namespace {
 
 // The module behind the pitch in use, for diamof().
 struct {
-    double p, m, scale, c;
+    double p, num, den, c;
 } by{};
 
 } // namespace
 
-void modulepitch(double p, double m, double c, unit ru) { by = {p, m, ru == unit::mm ? 1 : mmperin, c}; }
+void modulepitch(double p, double num, double den, double c) { by = {p, num, den, c}; }
 
-// The diameter of k crests: of a module's pitch n*m / c, rounded once.
 double moddiam(std::int64_t k, double p, bool* done)
 {
-    *done = by.m > 0 && p == by.p;
-    return *done ? rule(static_cast<double>(k), by.m, by.scale, by.c) : 0;
+    *done = by.num > 0 && p == by.p;
+    return *done ? rule(static_cast<double>(k), by.num, by.den, by.c) : 0;
 }
 
 } // namespace planner

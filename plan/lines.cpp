@@ -174,7 +174,7 @@ constexpr linedef lines[] = {
     {key::off_series, "note", "off_series", "Note", " = ", role::note,
      {{fid::nominal, "", " mm is not one of DIN 82's six pitches"}}, "a DIN pitch off DIN 82's series"},
     {key::off_module, "note", "off_module", "Note", " = ", role::note,
-     {{fid::module, "m ", " is none of JIS B 0951's modules 0.2, 0.3, 0.5"}}, "a module off JIS B 0951's three"},
+     {{fid::module, "m ", " is none of JIS B 0951's three modules"}}, "a module off JIS B 0951's three"},
 };
 #undef TRACK
 #undef SUGGEST

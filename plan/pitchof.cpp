@@ -52,11 +52,13 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     if (dn.helix != 0)
         helix = calc::cosdeg(dn.helix);
     // A module's, in mm, and the helix a JIS knurl sets (modeof refuses another given).
-    double module = 0, jhelix = 0;
-    if ((a.module.text || a.jis.text) && !moduleof(r, a, &module, &jhelix))
+    jis mod{};
+    if ((a.module.text || a.jis.text) && !moduleof(r, a, &mod))
         return false;
-    if (jhelix != 0)
-        helix = calc::cosdeg(jhelix);
+    if (mod.helix != 0)
+        helix = calc::cosdeg(mod.helix);
+    // In the results' unit as num / den: 25.4 mm an inch, exactly 254 / 10 past a decimal point.
+    const double module = mod.m, den = ru == unit::mm ? mod.den : mod.den >= 10 ? rule(mod.den, 254, 10, 1) : rule(mod.den, mmperin, 1, 1);
     const double in1 = ru == unit::mm ? mmperin : 1; // an inch in the results' unit
     *w = {bywheel, 0, 0, nullptr};
 
@@ -100,7 +102,7 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
         x = convert(dn.t, unit::mm, ru), c = helix, round = false;
     } else if (module > 0) {
         // A module is pi*m normal to the teeth.
-        x = convert(module, unit::mm, ru), y = calc::PI, c = helix, round = false;
+        x = mod.num, y = calc::PI, n = den, c = helix, round = false;
     } else if (a.counted.text) {
         // Counted round the work on the work itself: the swivel and the
         // wheel's penetration are in it already.
@@ -127,7 +129,7 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     double h, radius;
     p->module = module;
     p->jish = module > 0 && !a.diamond.text && jisdepth(module, &h, &radius);
-    modulepitch(p->p, module, rule(c, swivel, 1, 1), ru);
+    modulepitch(p->p, module > 0 ? mod.num : 0, den, rule(c, swivel, 1, 1));
     // The same limit in either unit: a spacing of at most 1,000,000 in.
     if (!(p->p <= rule(most, in1, 1, 1)))
         return fail(r, err::coarse, nullptr);

@@ -77,7 +77,7 @@ int plan(int argc, char** argv)
     static answer out;
     out.nlines = 0, out.nargs = 0, out.no = {};
     out.ask = question::blank, out.ru = unit::inch;
-    modulepitch(0, 0, 1, unit::mm); // no module from the run before
+    modulepitch(0, 0, 1, 1); // no module from the run before
 
     // 1. The arguments, and the question they ask; the scan knows --json
     //    even when it refuses the line, so that a refusal answers as JSON too.

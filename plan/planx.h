@@ -681,22 +681,22 @@ void dinlines(const args& a, answer* out, bool growth, bool nogrowth);
 // profile, and no --growth; that growth in unit ru into *g when asked.
 bool dingrowth(const args& a, unit ru = unit::mm, double* g = nullptr);
 
-// A JIS B 0951 text as read: its kind (hirame straight, ayame diamond at 30
-// degrees) and its module (plan/jis.cpp).
+// A JIS B 0951 text as read, or --module's: its kind (hirame straight, ayame
+// diamond at 30 degrees) and its module (plan/jis.cpp).
 struct jis {
-    const char* name;    // "hirame", "ayame"
-    const char* pattern; // "straight", "diamond, 30 deg"
-    double helix;        // 0 or 30
-    double m;            // the module in mm
+    const char* name;    // "hirame", "ayame"; null for --module
+    const char* pattern; // "straight", "diamond, 30 deg"; null for --module
+    double helix;        // 0 or 30; 0 for --module, whose helix is --helix's
+    double m;            // the module in mm, num / den rounded once
+    double num, den;     // it as written: 0.3 is 3 / 10, so that n*m is n*3/10 rounded once
     int dec;             // the decimals it was written with, at least 1
 };
 
 // The text of w ("アヤ目 m 0.3", "hirame m0.5 JIS B 0951") into *j. False after filling *r.
 bool jisof(refusal* r, const word& w, jis* j);
 
-// The module of --module or --jis in mm into *m, and the helix --jis sets
-// (0 for --module) into *helix; false after filling *r.
-bool moduleof(refusal* r, const args& a, double* m, double* helix);
+// The module of --module or --jis into *j; false after filling *r.
+bool moduleof(refusal* r, const args& a, jis* j);
 
 // JIS B 0951's depth h and groove root radius, in mm, for the module m: false
 // for a module that is not one of its three.
@@ -706,11 +706,11 @@ bool jisdepth(double m, double* h, double* radius);
 // gives, and the note for a module off JIS's three; nothing without either.
 void jislines(const args& a, answer* out);
 
-// Tells diamof() the module behind the pitch p, in mm, with the cosine c
-// that p was divided by, for results in unit ru; m 0 for a pitch given any
-// other way. A module's tracking diameters are then n*m / c, rounded once,
-// as JIS writes them, where n*p/pi would round twice.
-void modulepitch(double p, double m, double c, unit ru);
+// Tells diamof() the module behind the pitch p, num / den in the results'
+// unit, with the cosine c that p was divided by; num 0 for a pitch given any
+// other way. A module's tracking diameters are then n*num / den / c, rounded
+// once, as JIS writes them, where n*p/pi would round twice.
+void modulepitch(double p, double num, double den, double c);
 
 // The diameter of k crests of the pitch p when p is the module's that
 // modulepitch() was told, *done set; else *done clear.

@@ -257,6 +257,7 @@ void typed(const json& l, const char* name)
     std::sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     shown.push_back("ANSI B94.6");
     shown.push_back("DIN 82");
+    shown.push_back("JIS B 0951");
     shown.push_back("up to 1 in");
     shown.push_back("fewer than 1 crest");
     for (const auto& t : shown)
@@ -339,6 +340,46 @@ TEST(plan, worked)
          "Tracks = yes: 0.029 mm from 39 crests, 0.10 of a tooth spacing\n"
          "Tooth depth = about 0.280 mm, 35% of the normal circular pitch\n"
          "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"},
+        // JIS B 0951 ayame m 0.3 on 30 mm: a diamond at 30 degrees, pi*0.3/cos 30 = 1.0883 mm round the
+        // work, so D = n*0.3/cos 30 = n*0.34641 mm and 30 mm holds 86.60 crests: 86 is 29.791 mm, 87 is
+        // 30.138 mm, 0.138 mm off (0.40 of a spacing, past 10%: 0.035 mm). The depth is JIS's h for m 0.3.
+        {"JIS B 0951: ayame m 0.3, in kana, on 30 mm", {"--jis", "\xE3\x82\xA2""\xE3\x83\xA4""\xE7\x9B\xAE"" m 0.3", "30"},
+         "Turn to = 29.791 mm +/-0.035 mm, 86 crests, -0.209 mm\n"
+         "From stock = 30.000 mm, 0.209 mm off\n"
+         "JIS B 0951 = ayame m 0.3 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.3464 mm\n"
+         "Tooth spacing = 1.088 mm, round the work\n"
+         "Crests on the blank = 86.60\n"
+         "Next smaller = 29.791 mm, 86 crests, -0.209 mm\n"
+         "Next larger = 30.138 mm, 87 crests, +0.138 mm\n"
+         "Tracks = no: 0.138 mm from 87 crests, 0.40 of a tooth spacing\n"
+         "Tooth depth = 0.198 mm, JIS B 0951's h for m 0.3, groove root radius 0.09 mm\n"
+         "Blank tolerance = +/-0.035 mm, 10% of a tooth spacing, by default\n"},
+        // JIS B 0951 hirame m 0.5: D = n*m, so 100 crests are 50 mm exactly, not 100 * (pi*0.5) / pi.
+        {"JIS B 0951: hirame m0.5, in kanji, on 50 mm, 100 crests exactly", {"--jis", "\xE5\xB9\xB3""\xE7\x9B\xAE"" m0.5", "50"},
+         "Turn to = 50.000 mm +/-0.050 mm, 100 crests: 50.000 mm as it is is inside\n"
+         "From stock = 50.000 mm, nothing off\n"
+         "JIS B 0951 = hirame m 0.5 (straight): D = n*m = n * 0.5000 mm\n"
+         "Tooth spacing = 1.571 mm\n"
+         "Crests on the blank = 100.00\n"
+         "Next smaller = 49.500 mm, 99 crests, -0.500 mm\n"
+         "Next larger = 50.500 mm, 101 crests, +0.500 mm\n"
+         "Tracks = yes, exactly: 100 crests\n"
+         "Tooth depth = 0.326 mm, JIS B 0951's h for m 0.5, groove root radius 0.16 mm\n"
+         "Blank tolerance = +/-0.050 mm, 10% of a tooth spacing, by default\n"},
+        // A module off JIS's three: m 0.4 at 30 degrees, D = n*0.4/cos 30 = n*0.46188 mm; 20 mm holds
+        // 43.30 crests, 43 is 19.861 mm; a male diamond is 40% of pi*0.4 = 0.503 mm deep, by the makers' rule.
+        {"a module of 0.4 mm on a male diamond wheel at 30 degrees, with its note", {"--module", "0.4", "--helix", "30", "--diamond", "male", "20"},
+         "Turn to = 19.861 mm +/-0.046 mm, 43 crests, -0.139 mm\n"
+         "From stock = 20.000 mm, 0.139 mm off\n"
+         "JIS B 0951 = m 0.4: D = n*m / cos 30 deg = n * 0.4619 mm\n"
+         "Note = m 0.4 is none of JIS B 0951's three modules\n"
+         "Tooth spacing = 1.451 mm, round the work\n"
+         "Crests on the blank = 43.30\n"
+         "Next smaller = 19.861 mm, 43 crests, -0.139 mm\n"
+         "Next larger = 20.323 mm, 44 crests, +0.323 mm\n"
+         "Tracks = no: 0.139 mm from 43 crests, 0.30 of a tooth spacing\n"
+         "Tooth depth = about 0.503 mm, 40% of the normal circular pitch (male diamond)\n"
+         "Blank tolerance = +/-0.046 mm, 10% of a tooth spacing, by default\n"},
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
          "From stock = 1 = 1.0000 in, 0.0041 in off\n"
@@ -888,6 +929,27 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--helix", "30deg", "1"}, "--helix '30deg': takes degrees as a plain number"},
         {{"--tpi", "20", "--swivel", "1/2", "1"}, "--swivel '1/2': takes no fraction: give a decimal number"},
         {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: knurl plans swivels for straight wheels only"},
+        // JIS B 0951 and modules: what names no knurl, what the knurl sets, a module in inches; a
+        // byte that is not UTF-8 shows as "?" (the JSON as U+FFFD). An angle takes no unit.
+        {{"--jis", "kagome m 0.3", "10"}, "--jis 'kagome m 0.3': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame", "10"}, "--jis 'hirame': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m 0", "10"}, "--jis 'hirame m 0': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m 0.5 x", "10"}, "--jis 'hirame m 0.5 x': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m 1234567", "10"}, "--jis 'hirame m 1234567': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m .5", "10"}, "--jis 'hirame m .5': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "JIS B 0951 hirame m 0.5 JIS B 0951", "10"}, "--jis 'JIS B 0951 hirame m...': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "\xE5\xB9 m 0.3", "10"}, "--jis '?? m 0.3': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "ayame m0.3", "--helix", "30", "10"}, "--helix '30': is set by the knurl --jis names"},
+        {{"--jis", "hirame m0.3", "--swivel", "30", "10"}, "--swivel '30': is set by the knurl --jis names"},
+        {{"--jis", "ayame m0.3", "--diamond", "male", "10"}, "--diamond 'male': is set by the knurl --jis names"},
+        {{"--jis", "ayame m0.3", "--module", "0.3", "10"}, "two pitches: give one: --help lists the eight ways"},
+        {{"--module", "0.5", "--pitch", "1mm", "10"}, "two pitches: give one: --help lists the eight ways"},
+        {{"--module", "0.5in", "10"}, "--module '0.5in': is a module, which is in mm"},
+        {{"--module", "1/2", "10"}, "--module '1/2': is a module, which is in mm"},
+        {{"--module", "0", "10"}, "--module '0': must be more than zero"},
+        {{"--module", "0.5", "--which", "12"}, "--module '0.5': has no use with --which"},
+        {{"--module", "0.5", "--allow", "0.1mm", "12"}, "--allow '0.1mm': applies to --wheel or a DIN 403 wheel only"},
+        {{"--pitch", "1mm", "--helix", "30mm", "10"}, "--helix '30mm': takes degrees as a plain number"},
         // The pitch, exactly one way.
         {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one: --help lists the eight ways"},
         {{"1"}, "no pitch: give one: --help lists the eight ways"},
@@ -1394,6 +1456,55 @@ TEST(plan, decides)
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\nNext larger = 1.0063 in, 161 crests, +0.0063 in\n"
          "Or swivel for 159 crests = 6.41 deg, on the blank as it is\nTracks = yes, exactly: 160 crests\n"
          "Tooth depth = about 0.0069 in, 35% of the circular pitch\nBlank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
+        {"JIS: the letters in any case", {"--jis", "AYAME M0.3", "30"}, "JIS",
+         "JIS B 0951 = ayame m 0.3 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.3464 mm\n"},
+        {"JIS: the standard's name before, and the kanji", {"--jis", "JIS B 0951 \xE5\xB9\xB3""\xE7\x9B\xAE"" m 0.5", "12"}, "JIS",
+         "JIS B 0951 = hirame m 0.5 (straight): D = n*m = n * 0.5000 mm\n"},
+        {"JIS: the standard's name and year after", {"--jis", "hirame m 0.2 JIS B 0951-1962", "12"}, "JIS",
+         "JIS B 0951 = hirame m 0.2 (straight): D = n*m = n * 0.2000 mm\n"},
+        {"JIS: ayame in kanji, an ideographic space", {"--jis", "\xE7\xB6\xBE""\xE7\x9B\xAE""\xE3\x80\x80""m0.5", "12"}, "JIS",
+         "JIS B 0951 = ayame m 0.5 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.5774 mm\n"},
+        {"JIS: ayame in hiragana, m 0.2 / cos 30 = 0.23094 mm a crest", {"--jis", "\xE3\x81\x82""\xE3\x82\x84""\xE7\x9B\xAE""m0.2", "12"}, "JIS",
+         "JIS B 0951 = ayame m 0.2 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.2309 mm\n"},
+        {"JIS: m 0.2 has JIS's h and root radius", {"--jis", "\xE3\x81\x82""\xE3\x82\x84""\xE7\x9B\xAE""m0.2", "12"}, "Tooth",
+         "Tooth spacing = 0.726 mm, round the work\n"
+         "Tooth depth = 0.132 mm, JIS B 0951's h for m 0.2, groove root radius 0.06 mm\n"},
+        {"a module's diameters in inches: 50 * 0.5 mm / 25.4", {"--module", "0.5", "--in", "1"}, "Turn",
+         "Turn to = 0.9843 in +/-0.0020 in, 50 crests, -0.0157 in\n"},
+        {"a bare number on a module's line is millimetres", {"--module", "0.5", "1"}, "Turn",
+         "Turn to = 1.000 mm +/-0.050 mm, 2 crests: 1.000 mm as it is is inside\n"},
+        {"a module with its unit, beside a blank in inches", {"--module", "0.5mm", "1in"}, "Turn",
+         "Turn to = 0.9843 in +/-0.0020 in, 50 crests, -0.0157 in\n"},
+        {"a module of JIS's three takes its depth h", {"--module", "0.5", "--helix", "30", "20"}, "Tooth",
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "Tooth depth = 0.326 mm, JIS B 0951's h for m 0.5, groove root radius 0.16 mm\n"},
+        {"but a diamond's depth when --diamond asks for it", {"--module", "0.5", "--helix", "30", "--diamond", "female", "20"}, "Tooth",
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "Tooth depth = about 0.393 mm, 25% of the normal circular pitch (female diamond)\n"},
+        {"a module swivelled: the diameter over cos of the swivel", {"--module", "0.25", "--swivel", "30", "20"}, "JIS",
+         "JIS B 0951 = m 0.25: D = n*m / cos 30 deg = n * 0.2887 mm\n"},
+        {"a module off JIS's three, as written", {"--module", "0.123456", "20"}, "Note = m",
+         "Note = m 0.123456 is none of JIS B 0951's three modules\n"},
+        {"JIS with growth: the blank below is a whole count of n*m", {"--jis", "hirame m 0.5", "--growth", "0.3", "20"}, "Turn",
+         "Turn to = 19.500 mm +/-0.050 mm, 39 crests, finished 19.800 mm\n"},
+        {"JIS in a chart: n*m / cos 30, 100 crests of ayame m 0.5 on 57.735 mm", {"--jis", "ayame m 0.5", "--chart", "57.5mm:58mm"}, "",
+         "JIS B 0951 = ayame m 0.5 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.5774 mm\n"
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "Blank tolerance = +/-0.058 mm, 10% of a tooth spacing, by default\n"
+         "57.500 mm: turn to 57.158 mm +/-0.058 mm, 99 crests, 0.342 mm off\n"
+         "58.000 mm: turn to 57.735 mm +/-0.058 mm, 100 crests, 0.265 mm off\n"},
+        {"JIS in a range", {"--jis", "ayame m 0.5", "--range", "57:58"}, "",
+         "JIS B 0951 = ayame m 0.5 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.5774 mm\n"
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "57.158 mm, 99 crests\n"
+         "57.735 mm, 100 crests\n"},
+        {"which: JIS's diamonds track on 100 crests of ayame m 0.5", {"--which", "57.735mm"}, "JIS",
+         "JIS m 0.5 diagonal 30 deg = 100 crests, 0.00005 of a tooth spacing off\n"
+         "JIS m 0.2 diagonal 30 deg = 250 crests, 0.0001 of a tooth spacing off\n"},
+        {"identify: a pitch of pi*0.3 mm is JIS m 0.3", {"--identify", "--spacing", "0.9425mm"}, "N",
+         "Nearest = JIS m 0.3, +0.002%\n"
+         "Next = BL/BR/GE/GV 15/51, +2.00%\n"
+         "Note = JIS m 0.3 and BL/BR/GE/GV 15/51 are 2.00% apart: count the teeth\n"},
         // The rest.
         {"a tie picks the larger count", {"--wheel", "1", "--teeth", "44", "1-1/8\""}, "Tracks", "Tracks = no: 0.0114 in from 50 crests, 0.50 of a tooth spacing\n"},
         {"past 1 in the standard does not reach", {"--dp", "96", "1.5"}, "Note", "Note = ANSI B94.6 covers work up to 1 in; this is 1.5000 in\n"},
@@ -1634,6 +1745,28 @@ std::string between(const std::string& path, const std::string& begin, const std
     if (a == std::string::npos || b == std::string::npos || b < a)
         return "(no part between " + begin + " and " + end + " in " + path + ")";
     return s.substr(a + begin.size() + 1, b + 1 - (a + begin.size() + 1));
+}
+
+// A module's tracking diameters are n*m exactly as JIS writes them: each the
+// double nearest the decimal n*m, not n*(pi*m)/pi rounded twice; and the JSON
+// gives the knurl as typed, in UTF-8.
+TEST(plan, modules)
+{
+    run r = knurl({"--json", "--module", "0.3", "--range", "0.1:300"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int n = 0;
+    const json range = json::parse(r.out);
+    for (const auto& l : range["lines"])
+        if (l["key"] == "diameter") {
+            const std::int64_t k = l["crests"]["value"].get<std::int64_t>(), tenths = 3 * k;
+            const std::string exact = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            EXPECT_EQ(l["diameter"]["value"].get<double>(), std::stod(exact)) << k << " crests";
+            ++n;
+        }
+    EXPECT_EQ(n, 1000);
+    json one = json::parse(knurl({"--json", "--jis", "\xE5\xB9\xB3\xE7\x9B\xAE m 0.5", "50"}).out); // 平目
+    EXPECT_EQ(one["lines"][0]["diameter"]["value"].get<double>(), 50.0);
+    EXPECT_EQ(one["argv"][1], "\xE5\xB9\xB3\xE7\x9B\xAE m 0.5");
 }
 
 // The README's and the manual's schema sections list every key, field, role,
