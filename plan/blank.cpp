@@ -80,6 +80,12 @@ void countline(const args& a, unit bare, answer* out)
 
 void depth(const pitch& p, answer* out)
 {
+    // JIS B 0951's own depth for its modules.
+    double h, radius;
+    if (p.jish && jisdepth(p.module, &h, &radius)) {
+        add(out, key::jis_depth).set<fid::depth_mm>(h, 3).set<fid::module>(p.module, 1).set<fid::radius>(radius, 2);
+        return;
+    }
     // The knurl makers' rule of thumb: 35% of the pitch normal to the teeth;
     // 40% for a male diamond, 25% for a female one. A cross knurl's points
     // are a diamond's at 90 degrees: raised as a male one's, indented as a female's.

@@ -32,6 +32,9 @@ const wheel catalogue[] = {
     {bydin, 1.0, 0, "AA/KE/KV 20/63", 20, 63}, {bydin, 1.2, 0, "AA/KE/KV 20/52", 20, 52}, {bydin, 1.6, 0, "AA/KE/KV 20/39", 20, 39},
     {bydin, 0.5, 30, "BL/BR/GE/GV 20/109", 20, 109}, {bydin, 0.6, 30, "BL/BR/GE/GV 20/91", 20, 91}, {bydin, 0.8, 30, "BL/BR/GE/GV 20/68", 20, 68},
     {bydin, 1.0, 30, "BL/BR/GE/GV 20/54", 20, 54}, {bydin, 1.2, 30, "BL/BR/GE/GV 20/45", 20, 45}, {bydin, 1.6, 30, "BL/BR/GE/GV 20/34", 20, 34},
+    // JIS B 0951's modules, pi*m normal to the teeth: hirame straight, ayame diamond at 30 degrees.
+    {bymodule, 0.2, 0, "JIS m 0.2"}, {bymodule, 0.2, 30, "JIS m 0.2"}, {bymodule, 0.3, 0, "JIS m 0.3"},
+    {bymodule, 0.3, 30, "JIS m 0.3"}, {bymodule, 0.5, 0, "JIS m 0.5"}, {bymodule, 0.5, 30, "JIS m 0.5"},
 };
 const std::size_t ncatalogue = sizeof catalogue / sizeof catalogue[0];
 static_assert(sizeof catalogue / sizeof catalogue[0] <= mostwheels, "the answers keep an order of at most mostwheels");

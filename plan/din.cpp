@@ -387,6 +387,7 @@ void rimlines(const args& a, const din& d, answer* out)
 // Note = a test knurl on the material settles it: give its count with --counted
 void dinlines(const args& a, answer* out, bool growth, bool nogrowth)
 {
+    jislines(a, out); // a module's lines stand where a DIN text's would
     din d{};
     refusal r;
     if (!a.din.text || !dinof(&r, a.din, &d))

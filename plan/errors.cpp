@@ -38,8 +38,8 @@ constexpr fault faults[] = {
     {err::degrees, "degrees_plain", nullptr, "takes degrees as a plain number"},
     {err::angle, "angle_range", nullptr, "must be from 0 to below 90 degrees", "must be 0 to below 90 deg"},
     {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below 50", "must be over 0% and under 50%"},
-    {err::twopitch, "two_pitches", "two pitches", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted", "give one"},
-    {err::nopitch, "no_pitch", "no pitch", "give one: --wheel/--teeth --tpi --dp --pitch --din --counted", "give one"},
+    {err::twopitch, "two_pitches", "two pitches", "give one: --help lists the eight ways", "give one"},
+    {err::nopitch, "no_pitch", "no pitch", "give one: --help lists the eight ways", "give one"},
     {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth", "needs both --wheel and --teeth"},
     {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in", "is over 1,000,000 in"},
     {err::fine, "spacing_too_fine", "the tooth spacing", "comes out finer than 1,000,000 per inch (TPI or DP)", "is under 1/1,000,000 in"},
@@ -83,8 +83,11 @@ constexpr fault faults[] = {
     {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels", "is not in DIN 403's table"},
     {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
     {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @", "must be @"},
+    {err::notjis, "not_jis", nullptr, "is no JIS B 0951 knurl, as 'hirame m 0.5'", "is no JIS B 0951 knurl"},
+    {err::jissets, "set_by_jis", nullptr, "is set by the knurl --jis names"},
+    {err::modulemm, "module_in_mm", nullptr, "is a module, which is in mm"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::notcounted) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::modulemm) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
 static_assert(longest == 10000, "the words of range_too_long give the longest range");
 

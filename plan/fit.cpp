@@ -29,6 +29,10 @@ bool fitof(refusal* r, const char* what, const char* text, double d, double p, f
 
 double diamof(std::int64_t k, double p)
 {
+    // A module's is n*m / c as JIS writes it, not n*p/pi rounded twice.
+    bool done;
+    if (double d = moddiam(k, p, &done); done)
+        return d;
     // At most 10,000,001 crests of a finite spacing: no condition can arise.
     unsigned fe;
     return calc::diam(k, p, &fe);

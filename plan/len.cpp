@@ -31,9 +31,9 @@ void units(args* as, question q, unit* bare, unit* ru)
     const args& a = *as;
     const word* ends = q == question::range ? &a.range : q == question::chart ? &a.chart : nullptr;
     const word* first = ends ? ends : q == question::which ? &a.which : &a.diameter;
-    // DIN's knurls and wheels are metric; a test knurl's diameter is a length like the work's.
+    // DIN's knurls and wheels are metric, and so are JIS's modules; a test knurl's diameter is a length like the work's.
     const word* lengths[] = {&a.wheel, &a.pitch, &a.which, &a.spacing, &a.diameter, ends, &a.counted};
-    bool in = false, metric = a.din.text != nullptr;
+    bool in = false, metric = a.din.text || a.module.text || a.jis.text;
     unit written = unit::none;
     for (const word* w : lengths)
         for (int i = 0; w && w->text && i < w->parts; ++i)

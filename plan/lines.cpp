@@ -167,6 +167,13 @@ constexpr linedef lines[] = {
     {key::settle, "note", "settle", "Note", " = ", role::note,
      {{fid::advice, "a test knurl on the material settles it: ", "give its count with --counted"}},
      "after a warning that the rim and the nominal pitch disagree: a test knurl settles which the wheel rolls"},
+    {key::jis, "jis", "", "JIS B 0951", " = ", role::detail,
+     {{fid::form, "", " "}, {fid::module, "m "}, {fid::pattern, " (", ")"}, {fid::formula, ": D = "},
+      {fid::per_crest, " = n * ", "", "", false, verdict::yes, true}},
+     "the JIS B 0951 knurl --jis names, or --module's module; its blank D for n crests, and the diameter a crest adds"},
+    {key::jis_depth, "jis_depth", "", "Tooth depth", " = ", role::detail,
+     {{fid::depth_mm}, {fid::module, ", JIS B 0951's h for m "}, {fid::radius, ", groove root radius "}},
+     "the depth of the teeth and the groove's root radius, from JIS B 0951's table for its module"},
     {key::coarse_pitch, "note", "coarse_pitch", "Note", " = ", role::warning,
      {{fid::length, "a ", " pitch is coarser than any wheel's"}, SUGGEST}, "a pitch coarser than 2.5 mm"},
     {key::fine_pitch, "note", "fine_pitch", "Note", " = ", role::warning,
@@ -188,6 +195,8 @@ constexpr linedef lines[] = {
      "a measurement more than 25% from every catalogue wheel"},
     {key::off_series, "note", "off_series", "Note", " = ", role::note,
      {{fid::nominal, "", " mm is not one of DIN 82's six pitches"}}, "a DIN pitch off DIN 82's series"},
+    {key::off_module, "note", "off_module", "Note", " = ", role::note,
+     {{fid::module, "m ", " is none of JIS B 0951's three modules"}}, "a module off JIS B 0951's three"},
 };
 #undef TRACK
 #undef SUGGEST
@@ -283,7 +292,7 @@ void jvalue(const field& x, const char* name, unit ru, const char* fig, std::siz
     case shape::count: std::printf("{\"value\":%lld,\"text\":", static_cast<long long>(x.n)); break;
     case shape::number: std::printf("{\"value\":%.17g,\"text\":", x.x); break;
     case shape::wheel: {
-        static const char ways[][7] = {"tpi", "dp", "mm", "wheel", "din403"};
+        static const char ways[][7] = {"tpi", "dp", "mm", "wheel", "din403", "module"};
         std::fputs("{\"name\":", stdout);
         jstr(x.w->name, std::strlen(x.w->name));
         std::printf(",\"way\":\"%s\",\"pitch\":%.17g,\"helix\":%.17g,\"text\":", ways[x.w->w], x.w->x, x.w->helix);

@@ -81,6 +81,10 @@ bool modeof(const args& a, question* q, refusal* r)
     for (const word* set : {&a.helix, &a.swivel, &a.diamond})
         if (a.din.text && set->text)
             return fail(r, err::dinsets, set->name, set->text);
+    // And a JIS knurl sets its own.
+    for (const word* set : {&a.helix, &a.swivel, &a.diamond})
+        if (a.jis.text && set->text)
+            return fail(r, err::jissets, set->name, set->text);
     if (a.helix.text && a.swivel.text)
         return fail(r, err::helixswivel, a.swivel.name);
     if (a.over.text && !a.spacing.text)

@@ -33,7 +33,8 @@ bool countedof(refusal* r, const word& w, unit bare, unit ru, std::int64_t* n, d
 bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
 {
     // 1. Exactly one way.
-    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text + !!a.din.text + !!a.counted.text;
+    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text + !!a.din.text + !!a.counted.text +
+               !!a.module.text + !!a.jis.text;
     if (ways != 1)
         return fail(r, ways ? err::twopitch : err::nopitch, nullptr);
 
@@ -50,6 +51,14 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
         return false;
     if (dn.helix != 0)
         helix = calc::cosdeg(dn.helix);
+    // A module's, in mm, and the helix a JIS knurl sets (modeof refuses another given).
+    jis mod{};
+    if ((a.module.text || a.jis.text) && !moduleof(r, a, &mod))
+        return false;
+    if (mod.helix != 0)
+        helix = calc::cosdeg(mod.helix);
+    // In the results' unit as num / den: 25.4 mm an inch, exactly 254 / 10 past a decimal point.
+    const double module = mod.m, den = ru == unit::mm ? mod.den : mod.den >= 10 ? rule(mod.den, 254, 10, 1) : rule(mod.den, mmperin, 1, 1);
     const double in1 = ru == unit::mm ? mmperin : 1; // an inch in the results' unit
     *w = {bywheel, 0, 0, nullptr};
 
@@ -91,6 +100,9 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     } else if (a.din.text) {
         // DIN 82's pitch, normal to the teeth.
         x = convert(dn.t, unit::mm, ru), c = helix, round = false;
+    } else if (module > 0) {
+        // A module is pi*m normal to the teeth.
+        x = mod.num, y = calc::PI, n = den, c = helix, round = false;
     } else if (a.counted.text) {
         // Counted round the work on the work itself: the swivel and the
         // wheel's penetration are in it already.
@@ -114,6 +126,11 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     p->aslant = c * swivel < 1 || (dn.wheel && helix < 1);
     p->diamond = dn.diamond ? dn.diamond : a.diamond.text ? a.diamond.text[0] : '\0';
     p->cross = dn.cross;
+    // JIS's depth for its three modules, unless a diamond's is asked for.
+    double h, radius;
+    p->module = module;
+    p->jish = module > 0 && !a.diamond.text && jisdepth(module, &h, &radius);
+    modulepitch(p->p, module > 0 ? mod.num : 0, den, rule(c, swivel, 1, 1));
     // The same limit in either unit: a spacing of at most 1,000,000 in.
     if (!(p->p <= rule(most, in1, 1, 1)))
         return fail(r, err::coarse, nullptr);
@@ -128,6 +145,7 @@ double pitchof(const wheel& w, unit ru)
     case bytpi: return rule(in1, 1, w.x, c);
     case bydp: return rule(in1, calc::PI, w.x, 1);
     case bydin: return rule(w.d, calc::PI, w.z, ru == unit::mm ? 1 : mmperin);
+    case bymodule: return rule(w.x, calc::PI, ru == unit::mm ? 1 : mmperin, c);
     default: return rule(w.x, 1, ru == unit::mm ? 1 : mmperin, c);
     }
 }

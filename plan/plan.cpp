@@ -53,6 +53,8 @@ void canonical(const args& a, unit bare, answer* out)
                 lengths(c, w, o.k == kind::finish);
             if (o.k == kind::counted)
                 c.sep = "@", c.u[0] = ""; // the count is a plain number
+            if (i == optof("--module"))
+                c.u[0] = "mm"; // a module is millimetres, whatever the bare numbers are
         } else if (!o.slot && ((i == optof("--identify") && a.identify) || (i == optof("--in") && a.out == unit::inch) ||
                                (i == optof("--mm") && a.out == unit::mm)))
             put(i);
@@ -75,6 +77,7 @@ int plan(int argc, char** argv)
     static answer out;
     out.nlines = 0, out.nargs = 0, out.no = {};
     out.ask = question::blank, out.ru = unit::inch;
+    modulepitch(0, 0, 1, 1); // no module from the run before
 
     // 1. The arguments, and the question they ask; the scan knows --json
     //    even when it refuses the line, so that a refusal answers as JSON too.

@@ -36,6 +36,8 @@ enum class err : std::uint8_t {
     // DIN texts, and a test knurl's count.
     dinstd,
     notdin, dinform, wheelform, dintable, dinsets, notcounted,
+    // JIS texts, and a module.
+    notjis, jissets, modulemm,
 };
 
 // The words for a code, without the option and text it is about ("is not a

@@ -57,6 +57,7 @@ struct args {
     word wheel, teeth, tpi, dp, pitch, helix, swivel, allow;
     word range, growth, tol, finish, which, crests, spacing, over, chart, step, diamond;
     word din, counted;
+    word module, jis;
     word diameter;
     word width;
     bool identify = false, json = false;
@@ -101,13 +102,18 @@ inline constexpr optdef options[] = {
      "diametral pitch, round the work: pi/P in"},
     {"--pitch", &args::pitch, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "L", "0.5mm 0.6mm 0.8mm 1mm 1.2mm 1.6mm", 0,
      "circular pitch, normal to the teeth (as DIN 82's)"},
+    {"--module", &args::module, ask::blank | ask::growth | ask::range | ask::chart, kind::length, "M", "0.2 0.3 0.5", 0,
+     "module in mm (as JIS B 0951's): pi*M normal to the teeth, so that D = n*M, or n*M / cos DEG with --helix"},
     {"--din", &args::din, ask::blank | ask::growth | ask::range | ask::chart, kind::word, "TEXT", "RAA08 RGE08 RGV12 RKE1 BL2006F08", 0,
      "a DIN 82 knurl ('RGE 0,8', or as drawings write it, 'Raendel RGE 08 DIN 82': its pattern, pitch, "
      "DIN 82's growth and the DIN 403 wheels that roll it) or a DIN 403 wheel ('BL 20 06 F 08': its diameter and teeth)"},
+    {"--jis", &args::jis, ask::blank | ask::growth | ask::range | ask::chart, kind::word, "TEXT", "hiramem0.5 ayamem0.3", 0,
+     "a JIS B 0951 knurl ('hirame m 0.5' straight, 'ayame m 0.3' diamond at 30 deg; or in kana or kanji): its "
+     "pattern and module"},
     {"--counted", &args::counted, ask::blank | ask::growth | ask::range | ask::chart, kind::counted, "N@D", "", 0,
      "N crests counted on a test knurl of diameter D: the pitch round the work, penetration and all"},
     {"--helix", &args::helix, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::angle, "DEG", "0 30", 0,
-     "helix of a diagonal or diamond wheel (usually 30): divides --tpi and --pitch by cos DEG; --dp "
+     "helix of a diagonal or diamond wheel (usually 30): divides --tpi, --pitch and --module by cos DEG; --dp "
      "and --wheel are round the work already"},
     {"--swivel", &args::swivel, ask::blank | ask::growth | ask::range | ask::chart, kind::angle, "DEG", "0 30", 0,
      "a straight wheel set at DEG to the work's axis: its pitch over cos DEG, and the angles at which "
@@ -206,7 +212,7 @@ const char* markname(err e, char mark);
 // Wheels, tolerances, and where a blank lies.
 
 // The ways a wheel's pitch is given; a catalogue row names one of the first three.
-enum way { bytpi, bydp, bymm, bywheel, bydin };
+enum way { bytpi, bydp, bymm, bywheel, bydin, bymodule };
 
 // The wheel a line names, with its pitches: round the work (transverse), the
 // straight wheel's own before a swivel, and normal to the teeth, all in the
@@ -219,13 +225,15 @@ struct pitch {
     bool aslant; // p is not the pitch the wheel is marked with: a helix on a TPI or mm pitch, or a swivel
     char diamond = 0; // 'm' or 'f' for a male or female diamond's depth, else 0
     bool cross = false; // a DIN cross knurl, whose points diamond says, raised ('m') or indented ('f')
+    double module = 0; // the module in mm when the pitch was given as one, else 0
+    bool jish = false; // JIS B 0951's depth h is the depth: its module, and no --diamond
 };
 
 // A wheel of the catalogue: its pitch as marked, and its helix in degrees;
 // a DIN 403 wheel rolls pi*d/z round the work, whatever its helix.
 struct wheel {
     way w;
-    double x; // teeth per inch, diametral pitch, or circular pitch in mm
+    double x; // teeth per inch, diametral pitch, circular pitch in mm, or module in mm
     double helix;
     const char* name; // "96 DP", "25 TPI", "0.8 mm", "AA/KE/KV 20/79"
     double d = 0;     // a DIN 403 wheel's diameter in mm
@@ -280,10 +288,12 @@ enum class key : std::uint8_t {
     chart_finish, from_stock, too_wide, advice,
     din82, din403, din_growth, no_growth, test_knurl,
     din_wheel, din_pair, rim_off, rim_blank, nominal_off, nominal_blank, settle,
+    jis, jis_depth,
     // The notes.
     coarse_pitch, fine_pitch, small_wheel, large_wheel, few_crests, past_standard, close_wheels, far_wheels, off_series,
+    off_module,
 };
-inline constexpr std::size_t nkeys = static_cast<std::size_t>(key::off_series) + 1;
+inline constexpr std::size_t nkeys = static_cast<std::size_t>(key::off_module) + 1;
 
 // What a line is to its reader: the line the question is about, one that
 // says the answer may mislead, the standard's reach or wheels close
@@ -338,6 +348,7 @@ enum class fid : std::uint8_t {
     ofpitch, step,
     wheel_mm2, teeth2, cross,
     take_off, width, advice, form, nominal, pattern, profile, wheel_form, wheel_mm, teeth, formula, growth, on, tell,
+    module, per_crest, depth_mm, radius,
 };
 struct fielddef {
     fid f;         // the row's own field, checked below
@@ -405,9 +416,13 @@ inline constexpr fielddef fields[] = {
     {fid::growth, "growth", form::length},         // the growth that formula gives
     {fid::on, "on", form::length},                 // the test blank a count was made on
     {fid::tell, "to_tell", form::flag},            // the close wheels' note says what counting tells
+    {fid::module, "module", form::number2},        // a module in mm, as written
+    {fid::per_crest, "per_crest", form::metric},   // the diameter a crest adds, m or m / cos of the helix
+    {fid::depth_mm, "depth", form::metric},        // JIS B 0951's depth h
+    {fid::radius, "radius", form::metric},         // and its groove's root radius
 };
 inline constexpr std::size_t nfields = sizeof fields / sizeof fields[0];
-static_assert(nfields == static_cast<std::size_t>(fid::tell) + 1, "a row for every field");
+static_assert(nfields == static_cast<std::size_t>(fid::radius) + 1, "a row for every field");
 static_assert(inplace(fields, &fielddef::f), "each field's row in its place");
 
 constexpr form howof(fid f) { return fields[static_cast<std::size_t>(f)].how; }
@@ -680,6 +695,41 @@ void dinlines(const args& a, answer* out, bool growth, bool nogrowth);
 // True when a asks for DIN 82's growth: a DIN 82 knurl of the 90 degree
 // profile, and no --growth; that growth in unit ru into *g when asked.
 bool dingrowth(const args& a, unit ru = unit::mm, double* g = nullptr);
+
+// A JIS B 0951 text as read, or --module's: its kind (hirame straight, ayame
+// diamond at 30 degrees) and its module (plan/jis.cpp).
+struct jis {
+    const char* name;    // "hirame", "ayame"; null for --module
+    const char* pattern; // "straight", "diamond, 30 deg"; null for --module
+    double helix;        // 0 or 30; 0 for --module, whose helix is --helix's
+    double m;            // the module in mm, num / den rounded once
+    double num, den;     // it as written: 0.3 is 3 / 10, so that n*m is n*3/10 rounded once
+    int dec;             // the decimals it was written with, at least 1
+};
+
+// The text of w ("アヤ目 m 0.3", "hirame m0.5 JIS B 0951") into *j. False after filling *r.
+bool jisof(refusal* r, const word& w, jis* j);
+
+// The module of --module or --jis into *j; false after filling *r.
+bool moduleof(refusal* r, const args& a, jis* j);
+
+// JIS B 0951's depth h and groove root radius, in mm, for the module m: false
+// for a module that is not one of its three.
+bool jisdepth(double m, double* h, double* radius);
+
+// The line that names the JIS B 0951 knurl --jis or the module --module
+// gives, and the note for a module off JIS's three; nothing without either.
+void jislines(const args& a, answer* out);
+
+// Tells diamof() the module behind the pitch p, num / den in the results'
+// unit, with the cosine c that p was divided by; num 0 for a pitch given any
+// other way. A module's tracking diameters are then n*num / den / c, rounded
+// once, as JIS writes them, where n*p/pi would round twice.
+void modulepitch(double p, double num, double den, double c);
+
+// The diameter of k crests of the pitch p when p is the module's that
+// modulepitch() was told, *done set; else *done clear.
+double moddiam(std::int64_t k, double p, bool* done);
 
 // The default tolerance for a wheel: ANSI B94.6 Class I for 64, 96, 128 and
 // 160 DP set parallel to the work, else 10% of a tooth spacing.

@@ -273,6 +273,7 @@ void typed(const json& l, const char* name)
     shown.push_back("ANSI B94.6");
     shown.push_back("DIN 82");
     shown.push_back("DIN 403");
+    shown.push_back("JIS B 0951");
     shown.push_back("up to 1 in");
     shown.push_back("fewer than 1 crest");
     for (const auto& t : shown)
@@ -406,6 +407,46 @@ TEST(plan, worked)
          "11.174 mm, 38 crests\n"
          "11.468 mm, 39 crests\n"
          "11.762 mm, 40 crests\n"},
+        // JIS B 0951 ayame m 0.3 on 30 mm: a diamond at 30 degrees, pi*0.3/cos 30 = 1.0883 mm round the
+        // work, so D = n*0.3/cos 30 = n*0.34641 mm and 30 mm holds 86.60 crests: 86 is 29.791 mm, 87 is
+        // 30.138 mm, 0.138 mm off (0.40 of a spacing, past 10%: 0.035 mm). The depth is JIS's h for m 0.3.
+        {"JIS B 0951: ayame m 0.3, in kana, on 30 mm", {"--jis", "\xE3\x82\xA2""\xE3\x83\xA4""\xE7\x9B\xAE"" m 0.3", "30"},
+         "Turn to = 29.791 mm +/-0.035 mm, 86 crests, -0.209 mm\n"
+         "From stock = 30.000 mm, 0.209 mm off\n"
+         "JIS B 0951 = ayame m 0.3 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.3464 mm\n"
+         "Tooth spacing = 1.088 mm, round the work\n"
+         "Crests on the blank = 86.60\n"
+         "Next smaller = 29.791 mm, 86 crests, -0.209 mm\n"
+         "Next larger = 30.138 mm, 87 crests, +0.138 mm\n"
+         "Tracks = no: 0.138 mm from 87 crests, 0.40 of a tooth spacing\n"
+         "Tooth depth = 0.198 mm, JIS B 0951's h for m 0.3, groove root radius 0.09 mm\n"
+         "Blank tolerance = +/-0.035 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
+        // JIS B 0951 hirame m 0.5: D = n*m, so 100 crests are 50 mm exactly, not 100 * (pi*0.5) / pi.
+        {"JIS B 0951: hirame m0.5, in kanji, on 50 mm, 100 crests exactly", {"--jis", "\xE5\xB9\xB3""\xE7\x9B\xAE"" m0.5", "50"},
+         "Turn to = 50.000 mm +/-0.050 mm, 100 crests: 50.000 mm as it is is inside\n"
+         "From stock = 50.000 mm, nothing off\n"
+         "JIS B 0951 = hirame m 0.5 (straight): D = n*m = n * 0.5000 mm\n"
+         "Tooth spacing = 1.571 mm\n"
+         "Crests on the blank = 100.00\n"
+         "Next smaller = 49.500 mm, 99 crests, -0.500 mm\n"
+         "Next larger = 50.500 mm, 101 crests, +0.500 mm\n"
+         "Tracks = yes, exactly: 100 crests\n"
+         "Tooth depth = 0.326 mm, JIS B 0951's h for m 0.5, groove root radius 0.16 mm\n"
+         "Blank tolerance = +/-0.050 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
+        // A module off JIS's three: m 0.4 at 30 degrees, D = n*0.4/cos 30 = n*0.46188 mm; 20 mm holds
+        // 43.30 crests, 43 is 19.861 mm; a male diamond is 40% of pi*0.4 = 0.503 mm deep, by the makers' rule.
+        {"a module of 0.4 mm on a male diamond wheel at 30 degrees, with its note", {"--module", "0.4", "--helix", "30", "--diamond", "male", "20"},
+         "Turn to = 19.861 mm +/-0.046 mm, 43 crests, -0.139 mm\n"
+         "From stock = 20.000 mm, 0.139 mm off\n"
+         "JIS B 0951 = m 0.4: D = n*m / cos 30 deg = n * 0.4619 mm\n"
+         "Note = m 0.4 is none of JIS B 0951's three modules\n"
+         "Tooth spacing = 1.451 mm, round the work\n"
+         "Crests on the blank = 43.30\n"
+         "Next smaller = 19.861 mm, 43 crests, -0.139 mm\n"
+         "Next larger = 20.323 mm, 44 crests, +0.323 mm\n"
+         "Tracks = no: 0.139 mm from 43 crests, 0.30 of a tooth spacing\n"
+         "Tooth depth = about 0.503 mm, 40% of the normal circular pitch (male diamond)\n"
+         "Blank tolerance = +/-0.046 mm, 3.18% of the pitch, 10% of a spacing, by default\n"},
         {"Machinery's Handbook: 160 DP straight wheel swivelled 30 degrees, 1.000 in blank", {"--dp", "160", "--swivel", "30", "1.000"},
          "Turn to = 0.9959 in +/-0.0007 in, 138 crests, -0.0041 in\n"
          "From stock = 1 = 1.0000 in, 0.0041 in off\n"
@@ -535,7 +576,7 @@ TEST(plan, worked)
          "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
         {"which wheels track on a 1/2 in blank", {"--which", "1/2"},
-         "Wheels that track on 0.5000 in = 25 of 76\n"
+         "Wheels that track on 0.5000 in = 27 of 82\n"
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
          "64 DP diagonal 30 deg = 32 crests, 0.00 of a tooth spacing off\n"
          "96 DP straight = 48 crests, 0.00 of a tooth spacing off\n"
@@ -544,8 +585,10 @@ TEST(plan, worked)
          "128 DP diagonal 30 deg = 64 crests, 0.00 of a tooth spacing off\n"
          "160 DP straight = 80 crests, 0.00 of a tooth spacing off\n"
          "160 DP diagonal 30 deg = 80 crests, 0.00 of a tooth spacing off\n"
+         "JIS m 0.5 diagonal 30 deg = 22 crests, 0.003 of a tooth spacing off\n"
          "AA/KE/KV 20/63 = 40 crests, 0.005 of a tooth spacing off\n"
          "0.3 mm straight = 133 crests, 0.01 of a tooth spacing off\n"
+         "JIS m 0.2 diagonal 30 deg = 55 crests, 0.01 of a tooth spacing off\n"
          "25 TPI diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
          "14 TPI straight = 22 crests, 0.01 of a tooth spacing off\n"
          "AA/KE/KV 20/126 = 80 crests, 0.01 of a tooth spacing off\n"
@@ -814,16 +857,18 @@ TEST(plan, answers)
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
          "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         {"no wheel tracks: the nearest", {"--which", "0.17", "--tol", "1%"},
-         "Wheels that track on 0.1700 in = none of 76\n"
+         "Wheels that track on 0.1700 in = none of 82\n"
          "Nearest = AA/KE/KV 15/59: 17 crests, 0.02 of a tooth spacing off\n"},
         {"which wheels, in mm, to a tight tolerance", {"--mm", "--which", "25", "--tol", "0.01"},
-         "Wheels that track on 25.000 mm = 16 of 76\n"
+         "Wheels that track on 25.000 mm = 18 of 82\n"
          "AA/KE/KV 15/78 = 130 crests, 0.00 of a tooth spacing off\n"
          "AA/KE/KV 15/48 = 80 crests, 0.00 of a tooth spacing off\n"
          "AA/KE/KV 15/39 = 65 crests, 0.00 of a tooth spacing off\n"
          "BL/BR/GE/GV 15/51 = 85 crests, 0.00 of a tooth spacing off\n"
          "AA/KE/KV 20/52 = 65 crests, 0.00 of a tooth spacing off\n"
          "BL/BR/GE/GV 20/68 = 85 crests, 0.00 of a tooth spacing off\n"
+         "JIS m 0.2 straight = 125 crests, 0.00 of a tooth spacing off\n"
+         "JIS m 0.5 straight = 50 crests, 0.00 of a tooth spacing off\n"
          "64 DP straight = 63 crests, 0.01 of a tooth spacing off\n"
          "64 DP diagonal 30 deg = 63 crests, 0.01 of a tooth spacing off\n"
          "2.0 mm diagonal 30 deg = 34 crests, 0.01 of a tooth spacing off\n"
@@ -920,7 +965,7 @@ TEST(plan, refuses)
         {{"--din", "RBL08", "--swivel", "30", "12"}, "--swivel '30': is set by the form --din gives"},
         {{"--din", "RAA08", "--diamond", "male", "12"}, "--diamond 'male': is set by the form --din gives"},
         {{"--din", "RGE08", "--growth", "13", "12"}, "--growth '13': is not less than DIAMETER"},
-        {{"--din", "RGE08", "--pitch", "0.8", "12"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--din", "RGE08", "--pitch", "0.8", "12"}, "two pitches: give one: --help lists the eight ways"},
         {{"--din", "RGE08", "--which", "12"}, "--din 'RGE08': has no use with --which"},
         // A callout's words that name nothing, or the other standard.
         {{"--din", "RGE 0,8,8", "12"}, "--din 'RGE 0,8,8': is no DIN 82 knurl or DIN 403 wheel"},
@@ -945,7 +990,7 @@ TEST(plan, refuses)
         {{"--counted", "4.5@0.5in", "0.5"}, "--counted '4.5@0.5in': must be a whole number from 1 to 10000000"},
         {{"--counted", "48@0.5xx", "0.5"}, "--counted '48@0.5xx': has a unit knurl does not know (in or mm)"},
         {{"--counted", "48@1/2mm", "0.5"}, "--counted '48@1/2mm': is a fraction; fractions are inch lengths"},
-        {{"--counted", "48@0.5in", "--dp", "96", "0.5"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--counted", "48@0.5in", "--dp", "96", "0.5"}, "two pitches: give one: --help lists the eight ways"},
         {{"--counted", "48@1in", "--identify", "--crests", "4", "1"}, "--counted '48@1in': has no use with --identify"},
         {{"--tpi", "20", "--tol", "51%", "1"}, "--tol '51%': must be a percentage above 0 and below 50"},
         {{"--tpi", "20", "--tol", "1/2%", "1"}, "--tol '1/2%': must be a percentage above 0 and below 50"},
@@ -968,9 +1013,30 @@ TEST(plan, refuses)
         {{"--tpi", "20", "--helix", "30deg", "1"}, "--helix '30deg': takes degrees as a plain number"},
         {{"--tpi", "20", "--swivel", "1/2", "1"}, "--swivel '1/2': takes no fraction: give a decimal number"},
         {{"--tpi", "20", "--helix", "30", "--swivel", "30", "1"}, "--helix and --swivel: knurl plans swivels for straight wheels only"},
+        // JIS B 0951 and modules: what names no knurl, what the knurl sets, a module in inches; a
+        // byte that is not UTF-8 shows as "?" (the JSON as U+FFFD). An angle takes no unit.
+        {{"--jis", "kagome m 0.3", "10"}, "--jis 'kagome m 0.3': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame", "10"}, "--jis 'hirame': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m 0", "10"}, "--jis 'hirame m 0': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m 0.5 x", "10"}, "--jis 'hirame m 0.5 x': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m 1234567", "10"}, "--jis 'hirame m 1234567': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "hirame m .5", "10"}, "--jis 'hirame m .5': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "JIS B 0951 hirame m 0.5 JIS B 0951", "10"}, "--jis 'JIS B 0951 hirame m...': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "\xE5\xB9 m 0.3", "10"}, "--jis '?? m 0.3': is no JIS B 0951 knurl, as 'hirame m 0.5'"},
+        {{"--jis", "ayame m0.3", "--helix", "30", "10"}, "--helix '30': is set by the knurl --jis names"},
+        {{"--jis", "hirame m0.3", "--swivel", "30", "10"}, "--swivel '30': is set by the knurl --jis names"},
+        {{"--jis", "ayame m0.3", "--diamond", "male", "10"}, "--diamond 'male': is set by the knurl --jis names"},
+        {{"--jis", "ayame m0.3", "--module", "0.3", "10"}, "two pitches: give one: --help lists the eight ways"},
+        {{"--module", "0.5", "--pitch", "1mm", "10"}, "two pitches: give one: --help lists the eight ways"},
+        {{"--module", "0.5in", "10"}, "--module '0.5in': is a module, which is in mm"},
+        {{"--module", "1/2", "10"}, "--module '1/2': is a module, which is in mm"},
+        {{"--module", "0", "10"}, "--module '0': must be more than zero"},
+        {{"--module", "0.5", "--which", "12"}, "--module '0.5': has no use with --which"},
+        {{"--module", "0.5", "--allow", "0.1mm", "12"}, "--allow '0.1mm': applies to --wheel or a DIN 403 wheel only"},
+        {{"--pitch", "1mm", "--helix", "30mm", "10"}, "--helix '30mm': takes degrees as a plain number"},
         // The pitch, exactly one way.
-        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
-        {{"1"}, "no pitch: give one: --wheel/--teeth --tpi --dp --pitch --din --counted"},
+        {{"--tpi", "20", "--dp", "10", "1"}, "two pitches: give one: --help lists the eight ways"},
+        {{"1"}, "no pitch: give one: --help lists the eight ways"},
         {{"--teeth", "40", "1"}, "--teeth '40': needs the other of --wheel and --teeth"},
         {{"--wheel", "1", "1"}, "--wheel '1': needs the other of --wheel and --teeth"},
         {{"--tpi", "20", "--tpi", "25", "1"}, "--tpi '25': is given twice"},
@@ -1509,7 +1575,7 @@ TEST(plan, decides)
         {"on a metric limit", {"--dp", "64", "--tol", "0.05mm", "273mm"}, "Tracks", "Tracks = yes: 0.050 mm from 688 crests, 0.13 of a tooth spacing\n"},
         {"a no that shows as its tolerance shows it is over", {"--dp", "96", "--tol", "0.001", "0.49899996"}, "Tracks",
          "Tracks = no: 0.00100004 in from 48 crests, 0.10 of a tooth spacing\n"},
-        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 34 of 75\n"},
+        {"which wheels: every one on the limit, the one its tolerance passes whatever left out", {"--which", "273mm", "--tol", "0.05mm"}, "Wheels", "Wheels that track on 273.000 mm = 39 of 81\n"},
         // Growth aims at F - G and judges the finished size by its own tolerance.
         {"growth finds the perfect blank", {"--dp", "96", "--growth", "0.004", "0.504"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in\n"},
         {"growth finds the perfect blank, 64 DP", {"--dp", "64", "--growth", "0.003", "1.003"}, "Turn", "Turn to = 1.0000 in +/-0.0015 in, 64 crests, finished 1.0030 in\n"},
@@ -1561,6 +1627,55 @@ TEST(plan, decides)
          "Next smaller = 0.9938 in, 159 crests, -0.0062 in\nNext larger = 1.0063 in, 161 crests, +0.0063 in\n"
          "Or swivel for 159 crests = 6.41 deg, on the blank as it is\nTracks = yes, exactly: 160 crests\n"
          "Tooth depth = about 0.0069 in, 35% of the circular pitch\nBlank tolerance = +/-0.0005 in, ANSI B94.6 Class I for 160 DP\n"},
+        {"JIS: the letters in any case", {"--jis", "AYAME M0.3", "30"}, "JIS",
+         "JIS B 0951 = ayame m 0.3 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.3464 mm\n"},
+        {"JIS: the standard's name before, and the kanji", {"--jis", "JIS B 0951 \xE5\xB9\xB3""\xE7\x9B\xAE"" m 0.5", "12"}, "JIS",
+         "JIS B 0951 = hirame m 0.5 (straight): D = n*m = n * 0.5000 mm\n"},
+        {"JIS: the standard's name and year after", {"--jis", "hirame m 0.2 JIS B 0951-1962", "12"}, "JIS",
+         "JIS B 0951 = hirame m 0.2 (straight): D = n*m = n * 0.2000 mm\n"},
+        {"JIS: ayame in kanji, an ideographic space", {"--jis", "\xE7\xB6\xBE""\xE7\x9B\xAE""\xE3\x80\x80""m0.5", "12"}, "JIS",
+         "JIS B 0951 = ayame m 0.5 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.5774 mm\n"},
+        {"JIS: ayame in hiragana, m 0.2 / cos 30 = 0.23094 mm a crest", {"--jis", "\xE3\x81\x82""\xE3\x82\x84""\xE7\x9B\xAE""m0.2", "12"}, "JIS",
+         "JIS B 0951 = ayame m 0.2 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.2309 mm\n"},
+        {"JIS: m 0.2 has JIS's h and root radius", {"--jis", "\xE3\x81\x82""\xE3\x82\x84""\xE7\x9B\xAE""m0.2", "12"}, "Tooth",
+         "Tooth spacing = 0.726 mm, round the work\n"
+         "Tooth depth = 0.132 mm, JIS B 0951's h for m 0.2, groove root radius 0.06 mm\n"},
+        {"a module's diameters in inches: 50 * 0.5 mm / 25.4", {"--module", "0.5", "--in", "1"}, "Turn",
+         "Turn to = 0.9843 in +/-0.0020 in, 50 crests, -0.0157 in\n"},
+        {"a bare number on a module's line is millimetres", {"--module", "0.5", "1"}, "Turn",
+         "Turn to = 1.000 mm +/-0.050 mm, 2 crests: 1.000 mm as it is is inside\n"},
+        {"a module with its unit, beside a blank in inches", {"--module", "0.5mm", "1in"}, "Turn",
+         "Turn to = 0.9843 in +/-0.0020 in, 50 crests, -0.0157 in\n"},
+        {"a module of JIS's three takes its depth h", {"--module", "0.5", "--helix", "30", "20"}, "Tooth",
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "Tooth depth = 0.326 mm, JIS B 0951's h for m 0.5, groove root radius 0.16 mm\n"},
+        {"but a diamond's depth when --diamond asks for it", {"--module", "0.5", "--helix", "30", "--diamond", "female", "20"}, "Tooth",
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "Tooth depth = about 0.393 mm, 25% of the normal circular pitch (female diamond)\n"},
+        {"a module swivelled: the diameter over cos of the swivel", {"--module", "0.25", "--swivel", "30", "20"}, "JIS",
+         "JIS B 0951 = m 0.25: D = n*m / cos 30 deg = n * 0.2887 mm\n"},
+        {"a module off JIS's three, as written", {"--module", "0.123456", "20"}, "Note = m",
+         "Note = m 0.123456 is none of JIS B 0951's three modules\n"},
+        {"JIS with growth: the blank below is a whole count of n*m", {"--jis", "hirame m 0.5", "--growth", "0.3", "20"}, "Turn",
+         "Turn to = 19.500 mm +/-0.050 mm, 39 crests, finished 19.800 mm\n"},
+        {"JIS in a chart: n*m / cos 30, 100 crests of ayame m 0.5 on 57.735 mm", {"--jis", "ayame m 0.5", "--chart", "57.5mm:58mm"}, "",
+         "JIS B 0951 = ayame m 0.5 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.5774 mm\n"
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "Blank tolerance = +/-0.058 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
+         "57.500 mm: turn to 57.158 mm +/-0.058 mm, 99 crests, 0.342 mm off\n"
+         "58.000 mm: turn to 57.735 mm +/-0.058 mm, 100 crests, 0.265 mm off\n"},
+        {"JIS in a range", {"--jis", "ayame m 0.5", "--range", "57:58"}, "",
+         "JIS B 0951 = ayame m 0.5 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.5774 mm\n"
+         "Tooth spacing = 1.814 mm, round the work\n"
+         "57.158 mm, 99 crests\n"
+         "57.735 mm, 100 crests\n"},
+        {"which: JIS's diamonds track on 100 crests of ayame m 0.5", {"--which", "57.735mm"}, "JIS",
+         "JIS m 0.5 diagonal 30 deg = 100 crests, 0.00005 of a tooth spacing off\n"
+         "JIS m 0.2 diagonal 30 deg = 250 crests, 0.0001 of a tooth spacing off\n"},
+        {"identify: a pitch of pi*0.3 mm is JIS m 0.3", {"--identify", "--spacing", "0.9425mm"}, "N",
+         "Nearest = JIS m 0.3, +0.002%\n"
+         "Next = BL/BR/GE/GV 15/51, +2.00%\n"
+         "Note = JIS m 0.3 and BL/BR/GE/GV 15/51 are 2.00% apart: count the teeth\n"},
         // The rest.
         {"a tie picks the larger count", {"--wheel", "1", "--teeth", "44", "1-1/8\""}, "Tracks", "Tracks = no: 0.0114 in from 50 crests, 0.50 of a tooth spacing\n"},
         {"past 1 in the standard does not reach", {"--dp", "96", "1.5"}, "Note", "Note = ANSI B94.6 covers work up to 1 in; this is 1.5000 in\n"},
@@ -1574,7 +1689,7 @@ TEST(plan, decides)
         {"which: a whole count by the whole-number rule is none off", {"--which", "0.5000000001"}, "64 DP s",
          "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"},
         {"which: none of the wheels, and the nearest", {"--which", "0.001"}, "",
-         "Wheels that track on 0.0010 in = none of 76\nNearest = 0.3 mm straight: 1 crest, 0.73 of a tooth spacing off\n"},
+         "Wheels that track on 0.0010 in = none of 82\nNearest = 0.3 mm straight: 1 crest, 0.73 of a tooth spacing off\n"},
         {"which: the wheels left out, each named", {"--which", "0.5", "--tol", "0.0026"}, "Left",
          "Left out = 0.3 mm straight: --tol is half its tooth spacing or more\n"
          "Left out = 0.3 mm diagonal 30 deg: --tol is half its tooth spacing or more\n"
@@ -1803,6 +1918,28 @@ std::string between(const std::string& path, const std::string& begin, const std
     return s.substr(a + begin.size() + 1, b + 1 - (a + begin.size() + 1));
 }
 
+// A module's tracking diameters are n*m exactly as JIS writes them: each the
+// double nearest the decimal n*m, not n*(pi*m)/pi rounded twice; and the JSON
+// gives the knurl as typed, in UTF-8.
+TEST(plan, modules)
+{
+    run r = knurl({"--json", "--module", "0.3", "--range", "0.1:300"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int n = 0;
+    const json range = json::parse(r.out);
+    for (const auto& l : range["lines"])
+        if (l["key"] == "diameter") {
+            const std::int64_t k = l["crests"]["value"].get<std::int64_t>(), tenths = 3 * k;
+            const std::string exact = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            EXPECT_EQ(l["diameter"]["value"].get<double>(), std::stod(exact)) << k << " crests";
+            ++n;
+        }
+    EXPECT_EQ(n, 1000);
+    json one = json::parse(knurl({"--json", "--jis", "\xE5\xB9\xB3\xE7\x9B\xAE m 0.5", "50"}).out); // 平目
+    EXPECT_EQ(one["lines"][0]["diameter"]["value"].get<double>(), 50.0);
+    EXPECT_EQ(one["argv"][1], "\xE5\xB9\xB3\xE7\x9B\xAE m 0.5");
+}
+
 // The README's and the manual's schema sections list every key, field, role,
 // verdict and code as the one list has them: a name sent is a name documented.
 TEST(plan, documented)
@@ -1891,23 +2028,24 @@ TEST(plan, counted)
 // Behaviours that a changed line of the planner must not pass unnoticed.
 TEST(plan, pinned)
 {
-    // The catalogue: each marking straight and diagonal at 30 degrees; each DIN 403 wheel once, by its
+    // The catalogue: each marking straight and diagonal at 30 degrees (JIS B 0951's three modules among them); each DIN 403 wheel once, by its
     // diameter and teeth, its helix that of the forms that share it.
-    run all = knurl({"--json", "--which", "0.5", "--tol", "49.99%"});
+    // On a blank no wheel holds a half count of (1/2 in is 63.5 crests of JIS m 0.2), so that every one tracks.
+    run all = knurl({"--json", "--which", "0.51", "--tol", "49.99%"});
     ASSERT_EQ(all.status, 0) << all.err;
     std::map<std::string, std::vector<double>> helices;
     json wheels = json::parse(all.out);
     for (const auto& l : wheels["lines"])
         if (l["key"] == "wheel")
             helices[l["wheel"]["name"].get<std::string>()].push_back(l["wheel"]["helix"].get<double>());
-    EXPECT_EQ(helices.size(), 26u + 24u);
+    EXPECT_EQ(helices.size(), 26u + 24u + 3u);
     for (auto& [name, h] : helices) {
         std::sort(h.begin(), h.end());
         bool din = name.find('/') != std::string::npos;
         EXPECT_EQ(h, din ? std::vector<double>{name.rfind("AA", 0) == 0 ? 0.0 : 30.0} : (std::vector<double>{0, 30})) << name;
     }
     // Wheels that tie exactly keep the catalogue's order: every DP holds a whole count on 1/2 in.
-    const std::string ties = "Wheels that track on 12.700 mm = 25 of 76\n"
+    const std::string ties = "Wheels that track on 12.700 mm = 27 of 82\n"
                              "64 DP straight = 32 crests, 0.00 of a tooth spacing off\n"
                              "64 DP diagonal 30 deg = 32 crests, 0.00 of a tooth spacing off\n"
                              "96 DP straight = 48 crests, 0.00 of a tooth spacing off\n";

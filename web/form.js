@@ -89,9 +89,12 @@ knurl.form = (function () {
     g.dp = form === "dp";
     g.pitch = form === "pitch";
     g.din = form === "din" && takes_("--din");
+    g.module = form === "module" && takes_("--module");
+    g.jis = form === "jis" && takes_("--jis");
     g.counted = form === "counted" && takes_("--counted");
     // A DIN knurl or wheel names its own pattern.
     if (g.din) g.pattern = false;
+    if (g.jis) g.pattern = false;
     g.wheel = g.teeth = takes_("--wheel") && ((turn && form === "wheel") || (identify && s.how === "wheel"));
     g.crests = identify && s.how === "crests" && takes_("--crests");
     g.spacing = g.over = identify && s.how === "spacing" && takes_("--spacing");
@@ -140,7 +143,7 @@ knurl.form = (function () {
                                                              : "From and To are empty: type where the range starts and ends.", empty: true }
                          : { group: "max", text: "To is empty: type the diameter the range ends at.", empty: true };
     var open = null;
-    LENGTHS.concat(["tpi", "dp", "pitch", "teeth", "crests", "over", "helix", "swivel", "tol"]).forEach(function (id) {
+    LENGTHS.concat(["tpi", "dp", "pitch", "module", "teeth", "crests", "over", "helix", "swivel", "tol"]).forEach(function (id) {
       if (!open && g[id] && /[.\-+\/]$/.test(val(id))) open = id;
     });
     if (g.min && !open && /[.\-+\/]$/.test(val("max"))) open = "max";
@@ -261,6 +264,8 @@ knurl.form = (function () {
     if (g.dp) opt("--dp", val("dp"));
     if (g.pitch) opt("--pitch", withUnit(val("pitch"), "mm"));
     if (g.din) opt("--din", val("din"));
+    if (g.module) opt("--module", withUnit(val("module"), "mm"));
+    if (g.jis) opt("--jis", val("jis"));
     if (g.counted) opt("--counted", countedText(u));
     if (g.wheel) {
       len("--wheel", "wheel");
