@@ -152,8 +152,8 @@ void message(const refusal& r, char* s, std::size_t cap)
 {
     // 1. Why, its marks filled in.
     const auto& f = faults[static_cast<std::size_t>(r.code)];
-    char because[160]; // 160: the longest words, and figures of up to 32 characters
-    std::size_t wn = fill(r, f.why, because, sizeof because);
+    char words[160]; // 160: the longest words, and figures of up to 32 characters
+    std::size_t wn = fill(r, f.why, words, sizeof words);
 
     // 2. What it is about, and the text given, cut so that the line fits 80
     //    columns (40 characters at most). Where the words would leave fewer
@@ -177,7 +177,7 @@ void message(const refusal& r, char* s, std::size_t cap)
         };
         const std::size_t need = vlen < leastshown ? vlen : leastshown + 3;
         if (room(wn) < need && f.brief)
-            wn = fill(r, f.brief, because, sizeof because);
+            wn = fill(r, f.brief, words, sizeof words);
         const std::size_t avail = room(wn);
         bool cut = vlen > mostshown || vlen > avail;
         std::size_t keep = !cut ? vlen : avail < mostshown + 3 ? (avail > leastshown + 3 ? avail - 3 : leastshown) : mostshown;
@@ -198,7 +198,7 @@ void message(const refusal& r, char* s, std::size_t cap)
     }
     if (wn) {
         put(s, cap, &n, ": ");
-        put(s, cap, &n, because);
+        put(s, cap, &n, words);
     }
 }
 

@@ -117,8 +117,8 @@ bool jisof(refusal* r, const word& w, jis* j)
         blanks(&s);
     if (!digits || *s || n == 0)
         return fail(r, err::notjis, w.name, w.text);
-    const auto num = static_cast<double>(n), den = static_cast<double>(scale);
-    *j = {k->name, k->pattern, k->helix, rule(num, 1, den, 1), num, den, dec < 1 ? 1 : dec};
+    const auto whole = static_cast<double>(n), den = static_cast<double>(scale);
+    *j = {k->name, k->pattern, k->helix, rule(whole, 1, den, 1), whole, den, dec < 1 ? 1 : dec};
     return true;
 }
 
@@ -137,17 +137,17 @@ bool moduleof(refusal* r, const args& a, jis* j)
     // a double); else as read, over 1. Its decimals as written.
     *j = {nullptr, nullptr, 0, m, m, 1, 1};
     const char* t = a.module.text;
-    double num = 0, den = 1;
+    double written = 0, den = 1;
     int digits = 0, dec = -1;
     for (std::size_t i = 0; i < a.module.l[0].n; ++i)
         if (digit(t[i]) && digits < 15)
-            num = num * 10 + (t[i] - '0'), ++digits, den *= dec >= 0 ? 10 : 1, dec += dec >= 0;
+            written = written * 10 + (t[i] - '0'), ++digits, den *= dec >= 0 ? 10 : 1, dec += dec >= 0;
         else if (t[i] == '.' && dec < 0)
             dec = 0;
         else
             return true;
-    if (num > 0)
-        j->num = num, j->den = den, j->dec = dec < 1 ? 1 : dec;
+    if (written > 0)
+        j->num = written, j->den = den, j->dec = dec < 1 ? 1 : dec;
     return true;
 }
 
