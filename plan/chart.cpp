@@ -55,8 +55,7 @@ void heading(const args& a, unit bare, const pitch& pt, double tl, bool grown, d
     else if (a.swivel.text)
         l.set<fid::pattern>("straight, swivelled").set<fid::angle>(a.swivel.l[0].v);
     else if (pt.diagonal)
-        l.set<fid::pattern>(pt.diamond == 'm' ? "male diamond" : pt.diamond == 'f' ? "female diamond" : "diagonal")
-            .set<fid::angle>(a.helix.l[0].v);
+        l.set<fid::pattern>("diagonal").set<fid::angle>(a.helix.l[0].v);
     else
         l.set<fid::pattern>("straight");
     l.set<fid::tolerance>(tl);

@@ -1273,6 +1273,84 @@ TEST(plan, rescans)
     EXPECT_TRUE(rows[4]["fraction"].is_null()) << rows[4].dump();
 }
 
+// The values sent are the bits every build sends: each sum and difference
+// rounded once, where an x87 rounding to its 64 bits and then to 53 would
+// send the last bit otherwise. The same-bytes stage asks these vectors of
+// the i386 build too.
+TEST(plan, bits)
+{
+    static const struct {
+        std::vector<std::string> args;
+        const char* key;
+        const char* field;
+        double value;
+    } rows[] = {
+        // 44.168 - 0.00122 exactly is 44.16678, between two doubles: the nearer is ...996.
+        {{"--mm", "--tpi", "25", "--growth", "0.00122", "44.168"}, "before_growth", "diameter", 44.166779999999996},
+        // 319 crests of 1 mm, 101.541 mm, plus 0.00244 mm: a sum an x87 would round twice.
+        {{"--mm", "--pitch", "1mm", "--growth", "0.00244", "101.500"}, "turn_to", "finished", 101.54329369262901},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> with = r.args;
+        with.insert(with.begin(), "--json");
+        json j = json::parse(knurl(with).out);
+        int found = 0;
+        for (const auto& l : j["lines"])
+            if (l["key"] == r.key) {
+                ++found;
+                EXPECT_EQ(l[r.field]["value"].get<double>(), r.value) << r.key << " in " << j.dump();
+            }
+        EXPECT_EQ(found, 1) << r.key;
+    }
+}
+
+// A growth chart never takes a negative amount off: a row whose blank lies
+// above its size names the stock growth's answer for that size names, and
+// what comes off it. An mm chart's rows have no fraction.
+TEST(plan, charts)
+{
+    const std::vector<std::string> grown = {"--json", "--tpi", "20", "--growth", "0.003", "--chart", "0.25:2", "--step", "1/64"};
+    json j = json::parse(knurl(grown).out);
+    const json& ls = j["lines"];
+    int above = 0;
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        const json& l = ls[i];
+        if (l.contains("take_off") && !l["take_off"].is_null()) {
+            EXPECT_GE(l["take_off"]["value"].get<double>(), 0) << l.dump();
+        }
+        if (l["key"] != "chart_row" || l["diameter"].is_null() || !(l["diameter"]["value"] > l["size"]["value"]))
+            continue;
+        ++above;
+        // The row says nothing off itself; its next line names the stock, as growth's answer does.
+        EXPECT_FALSE(l.contains("take_off")) << l.dump();
+        ASSERT_LT(i + 1, ls.size());
+        const json& fl = ls[i + 1];
+        ASSERT_EQ(fl["key"], "chart_finish");
+        std::string stock = fl["fraction"]["text"].get<std::string>(), off = fl["take_off"]["text"].get<std::string>();
+        const json& size = l["fraction"].is_null() ? l["size"] : l["fraction"];
+        std::string growth = knurl({"--tpi", "20", "--growth", "0.003", size["text"].get<std::string>()}).out;
+        EXPECT_NE(growth.find("From stock = " + stock + " = "), std::string::npos) << fl.dump() << growth;
+        EXPECT_NE(growth.find(", " + off + " off\n"), std::string::npos) << fl.dump() << growth;
+    }
+    EXPECT_EQ(above, 36); // of 113 rows
+    json mm = json::parse(knurl({"--json", "--mm", "--pitch", "1mm", "--chart", "10:11"}).out);
+    int rows = 0;
+    for (const auto& l : mm["lines"])
+        if (l["key"] == "chart_row") {
+            ++rows;
+            EXPECT_TRUE(l.contains("fraction") && l["fraction"].is_null()) << l.dump();
+        }
+    EXPECT_EQ(rows, 3);
+    // The longest growth chart, 10,000 rows of two lines, with its heading and its note: every line kept.
+    run all = knurl({"--dp", "96", "--growth", "0.003", "--chart", "1:157.234375"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 20006);
+    EXPECT_EQ(all.out.rfind("Chart = 96 DP straight, blank +/-0.0010 in\n  growth 0.0030 in, finished +0.0040/-0.0100 in\n", 0), 0u);
+    const std::string last = "  finishes at 157.2322 in, within tolerance\nNote = ANSI B94.6 covers work up to 1 in; this is 157.2344 in\n";
+    EXPECT_EQ(all.out.substr(all.out.size() - last.size()), last);
+    EXPECT_TRUE(narrow(all.out));
+}
+
 // The lines of out that begin with label, each whole.
 std::string lines(const std::string& out, const std::string& label)
 {
@@ -1565,6 +1643,43 @@ TEST(plan, decides)
         {"a width equal to the blank warns of nothing", {"--dp", "96", "--width", "1/2", "1/2"}, "Warning", ""},
         {"a width more than the blank after growth", {"--dp", "96", "--growth", "0.004", "--width", "12.5mm", "0.5"}, "Warning",
          "Warning = knurling 0.4921 in wide, more than the 0.4896 in blank\n"},
+        // A chart's heading names its wheel as given, its pattern and its tolerances.
+        {"a chart's heading, a TPI wheel", {"--tpi", "20", "--chart", "1/2:33/64"}, "Chart", "Chart = 20 TPI straight, blank +/-0.0016 in\n"},
+        {"a chart's heading, a diagonal DP wheel", {"--dp", "96", "--helix", "30", "--chart", "1/2:1/2"}, "Chart",
+         "Chart = 96 DP diagonal 30 deg, blank +/-0.0010 in\n"},
+        {"a chart's heading, a metric pitch swivelled", {"--pitch", "0.8mm", "--swivel", "12.5", "--chart", "10mm:10mm"}, "Chart",
+         "Chart = 0.8 mm straight, swivelled 12.5 deg, blank +/-0.026 mm\n"},
+        {"a chart's heading, a measured wheel", {"--wheel", "0.75", "--teeth", "60", "--chart", "1:1"}, "Chart",
+         "Chart = 0.7500 in wheel, 60 teeth, straight, blank +/-0.0013 in\n"},
+        {"a chart's heading, a DIN 82 knurl and its growth", {"--din", "RGE 0,8", "--finish", "0.05mm", "--chart", "12mm:12mm"}, "",
+         "Chart = DIN 82 RGE 0.8, diamond, points raised, blank +/-0.029 mm\n"
+         "  growth 0.536 mm, finished +0.050/-0.050 mm\n"
+         "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
+         "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Tooth spacing = 0.924 mm, round the work\n"
+         "Blank tolerance = +/-0.029 mm, 10% of a tooth spacing, by default\n"
+         "Finished tolerance = +0.050/-0.050 mm, given\n"
+         "12.000 mm: turn to 11.468 mm +/-0.029 mm, 39 crests, 0.532 mm off\n"
+         "  finishes at 12.004 mm, within tolerance\n"},
+        {"a chart's heading, a DIN 403 wheel", {"--din", "AA 2006 08", "--chart", "20mm:20mm"}, "Chart",
+         "Chart = AA/KE/KV 20/79, grooves parallel to axis, blank +/-0.025 mm\n"},
+        {"a chart with --counted", {"--counted", "48@0.5", "--chart", "1:1.02"}, "",
+         "Chart = test knurl of 48 crests on 0.5000 in, straight, blank +/-0.0010 in\n"
+         "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Blank tolerance = +/-0.0010 in, 10% of a tooth spacing, by default\n"
+         "1 = 1.0000 in: as it is +/-0.0010 in, 96 crests, nothing off\n"
+         "1-1/64 = 1.0156 in: turn to 1.0104 in +/-0.0010 in, 97 crests, 0.0052 in off\n"},
+        {"a growth chart's blank above its size in mm: the stock's half millimetre", {"--mm", "--pitch", "1mm", "--growth", "0.1", "--chart", "10.5:10.5"}, "",
+         "Chart = 1 mm straight, blank +/-0.032 mm\n"
+         "  growth 0.100 mm, no finished tolerance\n"
+         "Tooth spacing = 1.000 mm\n"
+         "Blank tolerance = +/-0.032 mm, 10% of a tooth spacing, by default\n"
+         "10.500 mm: turn to 10.504 mm +/-0.032 mm, 33 crests\n"
+         "  finishes at 10.604 mm; from 11.000 mm stock, 0.496 mm off\n"},
+        {"a growth chart's blank above its size, on a whole 64th", {"--tpi", "20", "--growth", "0.003", "--chart", "17/64:17/64"}, "  ",
+         "  growth 0.0030 in, no finished tolerance\n"
+         "  finishes at 0.2736 in; from 9/32 stock, 0.0107 in off\n"},
         // A growth chart: no finished tolerance, a blank larger than its size, one outside.
         {"a growth chart with none set takes the nearest, larger than the size", {"--tpi", "20", "--growth", "0.003", "--chart", "1/4:1/4"}, "",
          "Chart = 20 TPI straight, blank +/-0.0016 in\n"
