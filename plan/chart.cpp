@@ -53,7 +53,7 @@ void heading(const args& a, unit bare, const pitch& pt, double tl, bool grown, d
     if (a.din.text)
         l.set<fid::pattern>(dn.pattern);
     else if (a.swivel.text)
-        l.set<fid::pattern>("straight, swivelled").set<fid::angle>(a.swivel.l[0].v);
+        l.set<fid::pattern>("swivelled").set<fid::angle>(a.swivel.l[0].v); // a straight wheel, set aslant
     else if (pt.diagonal)
         l.set<fid::pattern>("diagonal").set<fid::angle>(a.helix.l[0].v);
     else

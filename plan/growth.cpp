@@ -104,8 +104,12 @@ bool grow(refusal* r, const word& w, double d, double g, double p, const toleran
 // Advice = the width of the knurling should not exceed the diameter of the blank      and the advice)
 // Tooth spacing = 0.0327 in
 // Before growth = 0.5000 in, 48.00 crests
-// Blank = 0.5000 in, 48 crests, +0.0000 in             (or Blank below and Blank above,
-// Finished = 0.5040 in, +0.0000 in                      each with its Finished line)
+// Blank below = 0.4896 in, 47 crests, -0.0104 in        (with a finished tolerance: the count
+// Finished below = 0.4936 in, -0.0104 in                 nearest the blank aimed at between its
+// Blank = 0.5000 in, 48 crests, +0.0000 in               neighbours; without one, Blank alone, or
+// Finished = 0.5040 in, +0.0000 in                       Blank below and Blank above about the
+// Blank above = 0.5104 in, 49 crests, +0.0104 in         blank aimed at; each with its Finished
+// Finished above = 0.5144 in, +0.0104 in                 line)
 // Within finished tolerance = the blank
 // Tooth depth = about 0.0115 in, 35% of the circular pitch
 // Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP

@@ -1648,7 +1648,7 @@ TEST(plan, decides)
         {"a chart's heading, a diagonal DP wheel", {"--dp", "96", "--helix", "30", "--chart", "1/2:1/2"}, "Chart",
          "Chart = 96 DP diagonal 30 deg, blank +/-0.0010 in\n"},
         {"a chart's heading, a metric pitch swivelled", {"--pitch", "0.8mm", "--swivel", "12.5", "--chart", "10mm:10mm"}, "Chart",
-         "Chart = 0.8 mm straight, swivelled 12.5 deg, blank +/-0.026 mm\n"},
+         "Chart = 0.8 mm swivelled 12.5 deg, blank +/-0.026 mm\n"},
         {"a chart's heading, a measured wheel", {"--wheel", "0.75", "--teeth", "60", "--chart", "1:1"}, "Chart",
          "Chart = 0.7500 in wheel, 60 teeth, straight, blank +/-0.0013 in\n"},
         {"a chart's heading, a DIN 82 knurl and its growth", {"--din", "RGE 0,8", "--finish", "0.05mm", "--chart", "12mm:12mm"}, "",
@@ -1664,7 +1664,7 @@ TEST(plan, decides)
         {"a chart's heading, a DIN 403 wheel", {"--din", "AA 2006 08", "--chart", "20mm:20mm"}, "Chart",
          "Chart = AA/KE/KV 20/79, grooves parallel to axis, blank +/-0.025 mm\n"},
         {"a chart with --counted", {"--counted", "48@0.5", "--chart", "1:1.02"}, "",
-         "Chart = test knurl of 48 crests on 0.5000 in, straight, blank +/-0.0010 in\n"
+         "Chart = test knurl 48 crests on 0.5000 in, straight, blank +/-0.0010 in\n"
          "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n"
          "Tooth spacing = 0.0327 in\n"
          "Blank tolerance = +/-0.0010 in, 10% of a tooth spacing, by default\n"
@@ -1910,7 +1910,7 @@ TEST(plan, roles)
     }
 }
 
-// A test knurl of 48 crests on 1/2 in is 96 DP as it rolls: pi * 0.5 / 48 = pi/96 in round the work,
+// A test knurl 48 crests on 1/2 in is 96 DP as it rolls: pi * 0.5 / 48 = pi/96 in round the work,
 // so its answer on 1/2 in is 96 DP's, but for the line that names the count and the tolerance, which
 // is the default 10% of a spacing (0.0010 in here too), for no marking says it is a 96 DP wheel.
 TEST(plan, counted)
