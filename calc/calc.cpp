@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "calc/calc.h"
 #include "ext80/ext80.h"
@@ -65,6 +66,50 @@ double diam(std::int64_t ncrest, double pitch, unsigned* fe)
     *fe = 0;
     ext80 c = xf::mul(fromi(ncrest), fromd(pitch, fe), fe);
     return tod(xf::div(c, fromd(PI, fe), fe), fe);
+}
+
+double sum(double a, double b)
+{
+    // 1. Zero or a non-finite operand: the hardware's sum is exact, or IEEE's own.
+    if (a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b))
+        return a + b;
+    // 2. Each as a 53-bit whole significand times a power of two, the larger
+    //    exponent first, with 8 bits below it for the rounding.
+    int ea, eb;
+    double fa = std::frexp(a, &ea), fb = std::frexp(b, &eb);
+    if (ea < eb) {
+        std::swap(fa, fb);
+        std::swap(ea, eb);
+    }
+    const auto ma = static_cast<std::int64_t>(std::ldexp(std::fabs(fa), 53)) << 8;
+    auto mb = static_cast<std::uint64_t>(std::ldexp(std::fabs(fb), 53)) << 8;
+    // 3. The smaller aligned to the larger; the bits shifted out, when any, kept
+    //    as one odd bit, which no halfway point of the rounding below can meet.
+    const int shift = ea - eb;
+    if (shift >= 62)
+        mb = 1;
+    else if (shift > 0) {
+        const bool lost = (mb & ((std::uint64_t{1} << shift) - 1)) != 0;
+        mb = (mb >> shift) | (lost ? 1 : 0);
+    }
+    const std::int64_t s = (fa < 0 ? -ma : ma) + (fb < 0 ? -static_cast<std::int64_t>(mb) : static_cast<std::int64_t>(mb));
+    if (s == 0)
+        return 0.0;
+    // 4. Its magnitude rounded once to 53 bits, to nearest, ties to even; the
+    //    result a whole number of at most 53 bits scaled by a power of two, exact.
+    std::uint64_t m = static_cast<std::uint64_t>(s < 0 ? -s : s);
+    int bits = 0;
+    for (std::uint64_t t = m; t; t >>= 1)
+        ++bits;
+    int drop = bits > 53 ? bits - 53 : 0;
+    if (drop > 0) {
+        const std::uint64_t rest = m & ((std::uint64_t{1} << drop) - 1), half = std::uint64_t{1} << (drop - 1);
+        m >>= drop;
+        if (rest > half || (rest == half && (m & 1)))
+            ++m;
+    }
+    const double r = std::ldexp(static_cast<double>(m), ea - 61 + drop);
+    return s < 0 ? -r : r;
 }
 
 // The angles in fixed point, integers alone, so that every build gives the same

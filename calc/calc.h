@@ -51,6 +51,11 @@ double circum(std::int64_t ncrest, double pitch, unsigned* fe);
 // double(ncrest * pitch / PI): the corrected diameter.
 double diam(std::int64_t ncrest, double pitch, unsigned* fe);
 
+// The double nearest a + b, ties to even: rounded once on every platform, in
+// integers, where an x87 would round to its 64 bits and then again to 53.
+// For finite sums above the denormals, as every length and difference is.
+double sum(double a, double b);
+
 // The cosine, in double, of deg degrees: the one way an angle enters a pitch.
 // Computed in integers, the same bits on every platform; within 6e-17 of
 // the true cosine (half a unit in the last place of 1).

@@ -17,7 +17,7 @@ void track(answer* out, key k, std::int64_t n, double p, double d)
         return;
     }
     double at = diamof(n, p);
-    l.set<fid::diameter>(at).set<fid::crests>(n).set<fid::difference>(at - d);
+    l.set<fid::diameter>(at).set<fid::crests>(n).set<fid::difference>(calc::sum(at, -d));
 }
 
 } // namespace
@@ -144,7 +144,7 @@ void blank(const args& a, unit bare, answer* out)
         add(out, key::turn_to).set<fid::diameter>(at).set<fid::tolerance>(tl).set<fid::crests>(f.near).set<fid::blank>(d);
     } else if (f.k >= 1) {
         at = diamof(f.k, p);
-        add(out, key::turn_to).set<fid::diameter>(at).set<fid::tolerance>(tl).set<fid::crests>(f.k).set<fid::difference>(at - d);
+        add(out, key::turn_to).set<fid::diameter>(at).set<fid::tolerance>(tl).set<fid::crests>(f.k).set<fid::difference>(calc::sum(at, -d));
     } else
         add(out, key::turn_to).null(fid::diameter).null(fid::tolerance).null(fid::crests);
     if (tracks || f.k >= 1)

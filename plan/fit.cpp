@@ -41,7 +41,7 @@ double diamof(std::int64_t k, double p)
 fit toward(fit f, std::int64_t n, double d, double p)
 {
     f.near = n;
-    f.off = std::fabs(d - diamof(n, p));
+    f.off = std::fabs(calc::sum(d, -diamof(n, p))); // rounded once, as on every platform
     f.spacings = std::fabs(f.q - static_cast<double>(n));
     return f;
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "calc/calc.h"
 #include "plan/planx.h"
 
 namespace planner {
@@ -15,8 +16,8 @@ void show(answer* out, key blank, key finished, const cand& c, double b, double 
         l.null(fid::diameter).null(fid::crests);
         return;
     }
-    l.set<fid::diameter>(c.b).set<fid::crests>(c.k).set<fid::difference>(c.b - b);
-    add(out, finished).set<fid::finished>(c.f).set<fid::difference>(c.f - d);
+    l.set<fid::diameter>(c.b).set<fid::crests>(c.k).set<fid::difference>(calc::sum(c.b, -b));
+    add(out, finished).set<fid::finished>(c.f).set<fid::difference>(calc::sum(c.f, -d));
 }
 
 } // namespace
@@ -27,31 +28,42 @@ bool growthof(refusal* r, const args& a, unit bare, unit ru, double* g)
 }
 
 bool grow(refusal* r, const word& w, double d, double g, double p, const tolerance& t, const finish& fin, fit* fp,
-          cand cs[2], int* np, int* bestp)
+          cand cs[3], int* np, int* bestp)
 {
-    // 1. The blank aimed at, F - G, and the candidates: the exact diameter of
-    //    the count it holds within the blank tolerance, else of the counts
-    //    just below and just above it; never the edge of a tolerance band.
+    // 1. The blank aimed at, F - G, and the candidates: exact diameters of
+    //    whole counts, never the edge of a tolerance band. Judged against a
+    //    finished tolerance, the count nearest the blank aimed at and one
+    //    either side, for the nearest may finish over a limit its neighbour
+    //    keeps within; else the count it holds within the blank tolerance, or
+    //    the counts just below and just above it.
     fit f;
-    if (!fitof(r, w.name, w.text, d - g, p, &f))
+    if (!fitof(r, w.name, w.text, calc::sum(d, -g), p, &f))
         return false;
-    bool one = f.whole || within(t, f);
-    cs[0] = {one ? f.near : f.k, 0, 0, false, 0, 0}, cs[1] = {f.k + 1, 0, 0, false, 0, 0};
-    const int n = one ? 1 : 2;
+    const bool one = f.whole || within(t, f);
+    int n;
+    if (fin.from) {
+        n = 3;
+        for (int i = 0; i < n; ++i)
+            cs[i] = {f.near - 1 + i, 0, 0, false, 0, 0};
+    } else if (one) {
+        n = 1;
+        cs[0] = {f.near, 0, 0, false, 0, 0};
+    } else {
+        n = 2;
+        cs[0] = {f.k, 0, 0, false, 0, 0}, cs[1] = {f.k + 1, 0, 0, false, 0, 0};
+    }
     const double tl = tollen(t, p);
     for (int i = 0; i < n; ++i) {
         cand& c = cs[i];
         const std::int64_t k = c.k;
         c.b = k >= 1 ? diamof(k, p) : 0;
-        // Each sum rounded once where it is made, as on every platform.
-        volatile double grown = c.b + g;
-        c.f = grown;
+        // Each sum rounded once, the same bits on every platform.
+        c.f = calc::sum(c.b, g);
         if (k < 1 || !fin.from)
             continue;
         // The band's edges from the finished size, against each limit.
-        volatile double top = c.f + tl, bottom = c.f - tl;
-        volatile double hi = top - d, lo = bottom - d;
-        volatile double over = hi - fin.plus, under = -fin.minus - lo;
+        const double hi = calc::sum(calc::sum(c.f, tl), -d), lo = calc::sum(calc::sum(c.f, -tl), -d);
+        const double over = calc::sum(hi, -fin.plus), under = calc::sum(-fin.minus, -lo);
         c.ok = atmost(-fin.minus, lo, d) && atmost(hi, fin.plus, d);
         bool up = over >= under;
         c.past = up ? over : under;
@@ -60,9 +72,10 @@ bool grow(refusal* r, const word& w, double d, double g, double p, const toleran
 
     // 2. Turn to the candidate whose whole finished band lies within the
     //    finished tolerance, nearest to F; when none does, the one that lies
-    //    most inside; with no finished tolerance, the nearest. The nearer is
-    //    the blank aimed at's nearer count, the larger at a tie within the
-    //    whole-number window, so binary leftovers decide no tie.
+    //    least outside; with no finished tolerance, the nearest. The nearest
+    //    is the blank aimed at's nearer count, the larger at a tie within the
+    //    whole-number window, so binary leftovers decide no tie; the counts
+    //    that finish within are neighbours, so the nearer of two is that one.
     int best = -1;
     for (int i = 0; i < n; ++i) {
         const cand& c = cs[i];
@@ -91,8 +104,12 @@ bool grow(refusal* r, const word& w, double d, double g, double p, const toleran
 // Advice = the width of the knurling should not exceed the diameter of the blank      and the advice)
 // Tooth spacing = 0.0327 in
 // Before growth = 0.5000 in, 48.00 crests
-// Blank = 0.5000 in, 48 crests, +0.0000 in             (or Blank below and Blank above,
-// Finished = 0.5040 in, +0.0000 in                      each with its Finished line)
+// Blank below = 0.4896 in, 47 crests, -0.0104 in        (with a finished tolerance: the count
+// Finished below = 0.4936 in, -0.0104 in                 nearest the blank aimed at between its
+// Blank = 0.5000 in, 48 crests, +0.0000 in               neighbours; without one, Blank alone, or
+// Finished = 0.5040 in, +0.0000 in                       Blank below and Blank above about the
+// Blank above = 0.5104 in, 49 crests, +0.0104 in         blank aimed at; each with its Finished
+// Finished above = 0.5144 in, +0.0104 in                 line)
 // Within finished tolerance = the blank
 // Tooth depth = about 0.0115 in, 35% of the circular pitch
 // Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP
@@ -122,13 +139,13 @@ void growth(const args& a, unit bare, answer* out)
     const double p = pt.p;
 
     // 2. The blank aimed at, F - G, its candidates, and the one to turn to.
-    double b = d - g;
+    const double b = calc::sum(d, -g);
     fit f;
-    cand cs[2];
+    cand cs[3];
     int n, best;
     if (!grow(r, gw, d, g, p, t, fin, &f, cs, &n, &best))
         return;
-    const bool one = n == 1;
+    const bool one = f.whole || within(t, f);
     const double tl = tollen(t, p);
     line& turn = add(out, key::turn_to);
     if (best >= 0)
@@ -151,17 +168,27 @@ void growth(const args& a, unit bare, answer* out)
     countline(a, bare, out);
     spacingline(out, pt);
     add(out, key::before_growth).set<fid::diameter>(b).set<fid::quotient>(f.q);
-    if (one)
+    if (n == 3) {
+        show(out, key::blank_below, key::finished_below, cs[0], b, d);
+        show(out, key::blank_only, key::finished_only, cs[1], b, d);
+        show(out, key::blank_above, key::finished_above, cs[2], b, d);
+    } else if (one)
         show(out, key::blank_only, key::finished_only, cs[0], b, d);
     else {
         show(out, key::blank_below, key::finished_below, cs[0], b, d);
         show(out, key::blank_above, key::finished_above, cs[1], b, d);
     }
     if (fin.from) {
-        bool lo = cs[0].ok, hi = n > 1 && cs[1].ok;
-        add(out, key::within)
-            .set<fid::verdict>(one ? (lo ? verdict::one : verdict::not_one)
-                                   : lo && hi ? verdict::both : lo ? verdict::below : hi ? verdict::above : verdict::neither);
+        // The candidates that finish within are neighbours: the first and
+        // the last of them name them all.
+        int lo = -1, hi = -1;
+        for (int i = 0; i < n; ++i)
+            if (cs[i].k >= 1 && cs[i].ok)
+                hi = i, lo = lo < 0 ? i : lo;
+        static constexpr verdict span[3][3] = {{verdict::below, verdict::below_one, verdict::all},
+                                               {verdict::none, verdict::one, verdict::one_above},
+                                               {verdict::none, verdict::none, verdict::above}};
+        add(out, key::within).set<fid::verdict>(lo < 0 ? verdict::none : span[lo][hi]);
     }
     depth(pt, out);
     tolline(out, t, p);

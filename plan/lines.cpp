@@ -33,7 +33,7 @@ struct linedef {
     char label[28];
     char sep[4];
     role r;
-    step s[mostfields];
+    step s[moststeps];
     char doc[112];
 };
 
@@ -66,10 +66,10 @@ constexpr linedef lines[] = {
      "the blank's tolerance, a percentage as shares of the pitch and of a spacing, and where it came from"},
     {key::before_growth, "before_growth", "", "Before growth", " = ", role::detail,
      {{fid::diameter}, {fid::quotient, ", ", " crests"}}, "the blank aimed at, the finished size less the growth"},
-    {key::blank_below, "blank_below", "", "Blank below", " = ", role::detail, {TRACK}, "the candidate blank below"},
+    {key::blank_below, "blank_below", "", "Blank below", " = ", role::detail, {TRACK}, "the candidate blank below the blank aimed at, or below the nearest"},
     {key::finished_below, "finished_below", "", "Finished below", " = ", role::detail,
      {{fid::finished}, {fid::difference, ", "}}, "what the blank below finishes at"},
-    {key::blank_above, "blank_above", "", "Blank above", " = ", role::detail, {TRACK}, "the candidate blank above"},
+    {key::blank_above, "blank_above", "", "Blank above", " = ", role::detail, {TRACK}, "the candidate blank above the blank aimed at, or above the nearest"},
     {key::finished_above, "finished_above", "", "Finished above", " = ", role::detail,
      {{fid::finished}, {fid::difference, ", "}}, "what the blank above finishes at"},
     {key::within, "within", "", "Within finished tolerance", " = ", role::detail, {{fid::verdict}},
@@ -113,14 +113,16 @@ constexpr linedef lines[] = {
      "one size of a chart, what to do with a blank of it, the band it was judged by, and what comes off it"},
     {key::no_size, "no_size", "", "No multiple of", " ", role::answer, {{fid::step}, {fid::from, " from "}, {fid::to, " to "}},
      "a chart whose ends hold no multiple of its step"},
-    {key::blank_only, "blank", "", "Blank", " = ", role::detail, {TRACK}, "growth's one candidate blank"},
+    {key::blank_only, "blank", "", "Blank", " = ", role::detail, {TRACK},
+     "growth's nearest candidate: the count the blank aimed at holds, or the nearest to it"},
     {key::finished_only, "finished", "", "Finished", " = ", role::detail, {{fid::finished}, {fid::difference, ", "}},
      "what it finishes at"},
     {key::left_out, "left_out", "", "Left out", " = ", role::warning,
      {{fid::wheel, "", ": --tol is half its tooth spacing or more"}}, "a wheel not tried: --tol passes every blank on it"},
     {key::chart_finish, "chart_finish", "", "", "", role::detail,
-     {{fid::finished, "  finishes at "}, {fid::verdict, ", ", " the finished tolerance"}},
-     "after growth, under each chart row: what its blank finishes at, and whether within the finished tolerance"},
+     {{fid::finished, "  finishes at "}, {fid::verdict, ", ", " tolerance"}, {fid::fraction, "; from ", " stock"},
+      {fid::size, "; from ", " stock"}, {fid::take_off, ", ", " off", ", nothing off", false, verdict::yes, true}},
+     "under a chart row after growth: what it finishes at, whether within tolerance; a blank above its size's stock"},
     {key::from_stock, "from_stock", "", "From stock", " = ", role::detail,
      {{fid::fraction, "", " = "}, {fid::size}, {fid::take_off, ", ", " off", ", nothing off"}},
      "the stock size at or above Turn to, the next 64th of an inch or half millimetre, and what comes off it"},
@@ -174,6 +176,16 @@ constexpr linedef lines[] = {
     {key::jis_depth, "jis_depth", "", "Tooth depth", " = ", role::detail,
      {{fid::depth_mm}, {fid::module, ", JIS B 0951's h for m "}, {fid::radius, ", groove root radius "}},
      "the depth of the teeth and the groove's root radius, from JIS B 0951's table for its module"},
+    {key::chart_head, "chart", "", "Chart", " = ", role::detail,
+     {{fid::pertpi, "", " TPI"}, {fid::perdp, "", " DP"}, {fid::permm, "", " mm"}, {fid::across, "", " wheel"},
+      {fid::teeth, ", ", " teeth,"}, {fid::wheel_name, "", ","}, {fid::form, "DIN 82 "}, {fid::nominal, " ", ","}, {fid::jisname, "JIS B 0951 ", " "}, {fid::module, "m ", ","},
+      {fid::crests, "test knurl "}, {fid::on, " on ", ","}, {fid::pattern, " "},
+      {fid::angle, " ", " deg", "", false, verdict::yes, true},
+      {fid::tolerance, ", blank +/-", "", "", false, verdict::yes, true}},
+     "a chart's heading: the wheel as given, its pattern, and the blank tolerance"},
+    {key::chart_growth, "chart_growth", "", "", "", role::detail,
+     {{fid::growth, "  growth "}, {fid::plus, ", finished +", "", ", no finished tolerance"}, {fid::minus, "/-"}},
+     "under a chart of finished sizes' heading: the growth, and the finished tolerance"},
     {key::coarse_pitch, "note", "coarse_pitch", "Note", " = ", role::warning,
      {{fid::length, "a ", " pitch is coarser than any wheel's"}, SUGGEST}, "a pitch coarser than 2.5 mm"},
     {key::fine_pitch, "note", "fine_pitch", "Note", " = ", role::warning,
@@ -208,7 +220,7 @@ static_assert(inplace(lines, &linedef::k), "each kind of line's description in i
 struct verdictdef {
     verdict v; // the row's own verdict, checked below
     char name[10];
-    char words[16];
+    char words[28];
     bool warns;
     char doc[64];
 };
@@ -216,12 +228,13 @@ constexpr verdictdef verdicts[] = {
     {verdict::exactly, "exactly", "yes, exactly", false, "the blank holds a whole count"},
     {verdict::yes, "yes", "yes", false, "the blank tracks within its tolerance"},
     {verdict::no, "no", "no", false, "the blank does not track"},
-    {verdict::both, "both", "both blanks", false, "both candidates finish within tolerance"},
+    {verdict::all, "all", "all three", false, "all three candidates finish within tolerance"},
     {verdict::below, "below", "blank below", false, "the candidate below does"},
     {verdict::above, "above", "blank above", false, "the candidate above does"},
-    {verdict::neither, "neither", "neither blank", true, "neither candidate does"},
-    {verdict::one, "one", "the blank", false, "growth's one candidate does"},
-    {verdict::not_one, "not_one", "not the blank", true, "growth's one candidate does not"},
+    {verdict::none, "none", "none of them", true, "none of them does"},
+    {verdict::one, "one", "the blank", false, "the nearest candidate does"},
+    {verdict::below_one, "below_one", "blank below and the blank", false, "the candidate below and the nearest do"},
+    {verdict::one_above, "one_above", "the blank and blank above", false, "the nearest and the candidate above do"},
     {verdict::as_it_is, "as_it_is", "as it is", false, "a chart's size tracks as it is"},
     {verdict::turn_to, "turn_to", "turn to", false, "a chart's size is turned to its diameter"},
     {verdict::circular, "circular", "circular", false, "a depth of the circular pitch"},
@@ -273,8 +286,9 @@ constexpr formdef forms[] = {
     {form::words, shape::string, "words"},
     {form::suggestion, shape::string, "words"},
     {form::flag, shape::flag, "true or false"},
+    {form::plain, shape::number, "a number"},
 };
-static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::flag) + 1, "a row for every form");
+static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::plain) + 1, "a row for every form");
 static_assert(inplace(forms, &formdef::f), "each form's row in its place");
 
 // The JSON of field x, member name, whose figure is fig (n characters), for results in unit ru.
@@ -439,7 +453,7 @@ linename nameof(key k)
 {
     const linedef& d = lines[static_cast<std::size_t>(k)];
     linename n{d.name, d.code, d.label, d.r, d.doc, {}, {}};
-    for (std::size_t i = 0; i < mostfields; ++i)
+    for (std::size_t i = 0; i < moststeps; ++i)
         n.f[i] = d.s[i].f, n.gives[i] = d.s[i].fits;
     return n;
 }

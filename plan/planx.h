@@ -288,7 +288,7 @@ enum class key : std::uint8_t {
     chart_finish, from_stock, too_wide, advice,
     din82, din403, din_growth, no_growth, test_knurl,
     din_wheel, din_pair, rim_off, rim_blank, nominal_off, nominal_blank, settle,
-    jis, jis_depth,
+    jis, jis_depth, chart_head, chart_growth,
     // The notes.
     coarse_pitch, fine_pitch, small_wheel, large_wheel, few_crests, past_standard, close_wheels, far_wheels, off_series,
     off_module,
@@ -306,7 +306,7 @@ inline constexpr char roles[][8] = {"answer", "warning", "note", "detail"};
 // the pitch a depth is of, the diamond. Their names and words are in
 // plan/lines.cpp.
 enum class verdict : std::uint8_t {
-    exactly, yes, no, both, below, above, neither, one, not_one, as_it_is, turn_to, circular, normal, male, female,
+    exactly, yes, no, all, below, above, none, one, below_one, one_above, as_it_is, turn_to, circular, normal, male, female,
     raised, indented,
     inside, outside,
 };
@@ -337,6 +337,7 @@ enum class form : std::uint8_t {
     words,         // as it is: "given", "ANSI B94.6 Class I for 96 DP"
     suggestion,    // "0.8mm": a number as typed, and a unit
     flag,          // true or false; the line's words when true
+    plain,         // "20", "0.5": a number in the fewest decimals that read back within 1e-9
 };
 
 // The fields a line may have. Each has one meaning, one name in the JSON and
@@ -349,6 +350,7 @@ enum class fid : std::uint8_t {
     wheel_mm2, teeth2, cross,
     take_off, width, advice, form, nominal, pattern, profile, wheel_form, wheel_mm, teeth, formula, growth, on, tell,
     module, per_crest, depth_mm, radius,
+    pertpi, perdp, permm, across, angle, jisname,
 };
 struct fielddef {
     fid f;         // the row's own field, checked below
@@ -420,9 +422,15 @@ inline constexpr fielddef fields[] = {
     {fid::per_crest, "per_crest", form::metric},   // the diameter a crest adds, m or m / cos of the helix
     {fid::depth_mm, "depth", form::metric},        // JIS B 0951's depth h
     {fid::radius, "radius", form::metric},         // and its groove's root radius
+    {fid::pertpi, "tpi", form::plain},             // a wheel's teeth per inch, as a chart's heading names it
+    {fid::perdp, "dp", form::plain},               // its diametral pitch
+    {fid::permm, "pitch_mm", form::plain},         // its circular pitch in mm
+    {fid::across, "wheel_diameter", form::length}, // its own diameter, with its teeth
+    {fid::angle, "angle", form::plain},            // its helix or swivel in degrees
+    {fid::jisname, "jis", form::words},            // a JIS B 0951 knurl's kind, in letters: "ayame"
 };
 inline constexpr std::size_t nfields = sizeof fields / sizeof fields[0];
-static_assert(nfields == static_cast<std::size_t>(fid::radius) + 1, "a row for every field");
+static_assert(nfields == static_cast<std::size_t>(fid::jisname) + 1, "a row for every field");
 static_assert(inplace(fields, &fielddef::f), "each field's row in its place");
 
 constexpr form howof(fid f) { return fields[static_cast<std::size_t>(f)].how; }
@@ -503,6 +511,10 @@ struct field {
 // The most fields a line has.
 inline constexpr std::size_t mostfields = 8;
 
+// The most fields a kind of line describes, of which a line has at most
+// mostfields: a chart's heading names its wheel in one of five ways.
+inline constexpr std::size_t moststeps = 16;
+
 struct line {
     key k;
     std::uint8_t nf;
@@ -557,8 +569,11 @@ private:
     }
 };
 
-// Room for every line of the longest range or chart (two a size after growth), and the lines above and below it.
-inline constexpr std::size_t mostlines = 2 * longest + 16;
+// Room for every line of the longest range or chart (two a size after
+// growth), and the lines above and below it: a chart's heading (2), what
+// --din or --counted gave (3), the spacing and both tolerances (3), and the
+// notes (at most 5), with room to spare.
+inline constexpr std::size_t mostlines = 2 * longest + 32;
 
 // One canonical argument: the option (an index into options, or noptions for
 // the operand DIAMETER) and its value as knurl read it: the number's own
@@ -832,13 +847,25 @@ bool growthof(refusal* r, const args& a, unit bare, unit ru, double* g);
 
 // Growth's choice for the finished size d and the growth g (under d) on
 // pitch p: where the blank aimed at, d - g, lies in *f; its candidates in
-// cs[0] and cs[1], *n of them; the one to turn to in *best, -1 for none.
+// cs, *n of them (with a finished tolerance three: the count nearest the
+// blank aimed at between its neighbours; else the one count the blank aimed
+// at holds, or the two about it); the one to turn to in *best, -1 for none.
 // False after filling *r, naming w, when its crests are more than knurl counts.
 bool grow(refusal* r, const word& w, double d, double g, double p, const tolerance& t, const finish& fin, fit* f,
-          cand cs[2], int* n, int* best);
+          cand cs[3], int* n, int* best);
 
-// The stock size at or above the diameter to turn to, at: the next 64th of
-// an inch, or half millimetre, in the results' unit; and what comes off it.
+// The stock to turn a blank at from: the next 64th of an inch, or half
+// millimetre, at or above it, in unit ru; as a fraction of an inch in lowest
+// terms; whether it is the blank itself; and what comes off it.
+struct stock {
+    double size;
+    ratio q;
+    bool same;
+    double off;
+};
+stock stockof(double at, unit ru);
+
+// The stock size at or above the diameter to turn to, at, and what comes off it.
 void stockline(answer* out, double at);
 
 // --width as a length in *w, 0 when not given. False after filling *r.
@@ -897,8 +924,8 @@ struct linename {
     const char* label; // the words the line begins with, "" for none
     role r;
     const char* doc;
-    fid f[mostfields]; // its fields, in order; fid::none after the last
-    bool gives[mostfields]; // each gives way on a line that would pass 80 columns
+    fid f[moststeps]; // its fields, in order; fid::none after the last
+    bool gives[moststeps]; // each gives way on a line that would pass 80 columns
 };
 linename nameof(key k);
 struct verdictname {

@@ -225,6 +225,7 @@ std::size_t figure(const field& x, unit ru, char* s, std::size_t cap)
         add(s, cap, &n, x.t.u);
         return n;
     case form::flag: return 0;
+    case form::plain: return fixed(s, cap, x.x, x.dec >= 0 ? x.dec : tio::ndec(&x.x, "lf"), false, true);
     }
     add(s, cap, &n, "%");
     return n;

@@ -2,6 +2,7 @@
 // long double gives, and the same bytes on every platform.
 #include <algorithm>
 #include <cfenv>
+#include <cfloat>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
@@ -211,4 +212,45 @@ TEST(calc, angles)
     EXPECT_TRUE(std::isnan(acosdeg(1.5)));
     EXPECT_TRUE(std::isnan(acosdeg(-0.5)));
     EXPECT_EQ(h, 0xF44D80E5082A37A9u) << std::hex << h;
+}
+
+// sum() rounds once: the hardware's own sum where it rounds once itself (SSE,
+// aarch64, wasm), and the same bits on every platform (a hash of a sample
+// whose exponents lie close and far apart, of either sign, ties and all).
+TEST(calc, sum)
+{
+    static const struct {
+        double a, b, s;
+    } rows[] = {
+        // Both exact sums need rounding, and an x87 rounds them twice, away from these.
+        {44.168, -0.00122, 44.166779999999996},
+        // Ties to even, either way; a loss of the lowest bit; a cancellation to nothing; a far smaller operand.
+        {1.0, 0x1p-53, 1.0}, {1.0 + 0x1p-52, 0x1p-53, 1.0 + 0x1p-51}, {0x1p53, 1.0, 0x1p53}, {0x1p53, 3.0, 0x1p53 + 4},
+        {0.1, -0.1, 0.0}, {1e300, 1e-300, 1e300}, {-1e300, -1e-300, -1e300}, {1.0, -0x1p-60, 1.0}, {1.0, -0x1p-54 - 0x1p-60, 1.0 - 0x1p-53},
+        {1.0, -0x1p-54, 1.0}, {3.5, -1.25, 2.25}, {-2.0, 0.0, -2.0},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(sum(r.a, r.b), r.s) << r.a << " + " << r.b;
+    rng g{7};
+    std::uint64_t h = 0xCBF29CE484222325;
+    for (long i = 0; i < 200000; ++i) {
+        std::uint64_t ba = g.next(), bb = g.next();
+        // Exponents near 1, apart by up to 70 binary places; every significand bit random.
+        ba = (ba & 0x800FFFFFFFFFFFFF) | static_cast<std::uint64_t>(1023 + g.in(-8, 8)) << 52;
+        bb = (bb & 0x800FFFFFFFFFFFFF) | static_cast<std::uint64_t>(1023 + g.in(-70, 8)) << 52;
+        if (i % 4 == 0) // a tail of few bits, so that ties and near ties come up
+            bb &= ~std::uint64_t{0xFFFFFFFFFF};
+        double a, b;
+        std::memcpy(&a, &ba, sizeof a);
+        std::memcpy(&b, &bb, sizeof b);
+        double s = sum(a, b);
+#if FLT_EVAL_METHOD == 0
+        volatile double hw = a + b;
+        ASSERT_EQ(s, hw) << a << " + " << b;
+#endif
+        std::uint64_t bits;
+        std::memcpy(&bits, &s, sizeof bits);
+        h = (h ^ bits) * 0x100000001B3;
+    }
+    EXPECT_EQ(h, 0x5F0B9247C5853AE4u) << std::hex << h; // as SSE2 gives them
 }

@@ -202,7 +202,7 @@ void typed(const json& l, const char* name)
             continue;
         }
         bool documented = false, gives = false;
-        for (std::size_t i = 0; i < mostfields; ++i)
+        for (std::size_t i = 0; i < moststeps; ++i)
             if (doc.f[i] != fid::none && fields[static_cast<std::size_t>(doc.f[i])].name == member)
                 documented = true, gives = gives || doc.gives[i];
         EXPECT_TRUE(documented) << member << " is no field of " << doc.key << " " << doc.code << ", in " << where;
@@ -231,7 +231,10 @@ void typed(const json& l, const char* name)
                                               : std::to_string(num) + "/" + std::to_string(den);
             EXPECT_EQ(text, want) << where;
             EXPECT_TRUE((den & (den - 1)) == 0 && (den == 1 || num % 2 == 1)) << where;
-            EXPECT_NEAR(static_cast<double>(num) / static_cast<double>(den), l["size"]["value"].get<double>(), 1e-9) << where;
+            // A chart's stock in inches is its fraction alone: a 64th says it exactly.
+            if (l.contains("size")) {
+                EXPECT_NEAR(static_cast<double>(num) / static_cast<double>(den), l["size"]["value"].get<double>(), 1e-9) << where;
+            }
             continue;
         }
         if (v.contains("name")) {
@@ -516,8 +519,10 @@ TEST(plan, worked)
          "Before growth = 0.6220 in, 79.62 crests\n"
          "Blank below = 0.6172 in, 79 crests, -0.0048 in\n"
          "Finished below = 0.6202 in, -0.0048 in\n"
-         "Blank above = 0.6250 in, 80 crests, +0.0030 in\n"
-         "Finished above = 0.6280 in, +0.0030 in\n"
+         "Blank = 0.6250 in, 80 crests, +0.0030 in\n"
+         "Finished = 0.6280 in, +0.0030 in\n"
+         "Blank above = 0.6328 in, 81 crests, +0.0108 in\n"
+         "Finished above = 0.6358 in, +0.0108 in\n"
          "Within finished tolerance = blank below\n"
          "Tooth depth = about 0.0086 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0007 in, ANSI B94.6 Class I for 128 DP\n"
@@ -525,43 +530,45 @@ TEST(plan, worked)
         // 96 DP is 3 crests a 32nd: each 32nd finishes 0.003 in over on its own count, within +0.004 with
         // its +/-0.001 band; each odd 64th lies 1.5 crests up and turns to the count 0.0052 in below.
         {"a finished-size chart of 96 DP, growth 0.003 in", {"--dp", "96", "--growth", "0.003", "--chart", "1/4:1/2"},
+         "Chart = 96 DP straight, blank +/-0.0010 in\n"
+         "  growth 0.0030 in, finished +0.0040/-0.0100 in\n"
          "Tooth spacing = 0.0327 in\n"
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
          "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"
          "1/4 = 0.2500 in: turn to 0.2500 in +/-0.0010 in, 24 crests, nothing off\n"
-         "  finishes at 0.2530 in, within the finished tolerance\n"
+         "  finishes at 0.2530 in, within tolerance\n"
          "17/64 = 0.2656 in: turn to 0.2604 in +/-0.0010 in, 25 crests, 0.0052 in off\n"
-         "  finishes at 0.2634 in, within the finished tolerance\n"
+         "  finishes at 0.2634 in, within tolerance\n"
          "9/32 = 0.2812 in: turn to 0.2812 in +/-0.0010 in, 27 crests, nothing off\n"
-         "  finishes at 0.2843 in, within the finished tolerance\n"
+         "  finishes at 0.2843 in, within tolerance\n"
          "19/64 = 0.2969 in: turn to 0.2917 in +/-0.0010 in, 28 crests, 0.0052 in off\n"
-         "  finishes at 0.2947 in, within the finished tolerance\n"
+         "  finishes at 0.2947 in, within tolerance\n"
          "5/16 = 0.3125 in: turn to 0.3125 in +/-0.0010 in, 30 crests, nothing off\n"
-         "  finishes at 0.3155 in, within the finished tolerance\n"
+         "  finishes at 0.3155 in, within tolerance\n"
          "21/64 = 0.3281 in: turn to 0.3229 in +/-0.0010 in, 31 crests, 0.0052 in off\n"
-         "  finishes at 0.3259 in, within the finished tolerance\n"
+         "  finishes at 0.3259 in, within tolerance\n"
          "11/32 = 0.3438 in: turn to 0.3438 in +/-0.0010 in, 33 crests, nothing off\n"
-         "  finishes at 0.3468 in, within the finished tolerance\n"
+         "  finishes at 0.3468 in, within tolerance\n"
          "23/64 = 0.3594 in: turn to 0.3542 in +/-0.0010 in, 34 crests, 0.0052 in off\n"
-         "  finishes at 0.3572 in, within the finished tolerance\n"
+         "  finishes at 0.3572 in, within tolerance\n"
          "3/8 = 0.3750 in: turn to 0.3750 in +/-0.0010 in, 36 crests, nothing off\n"
-         "  finishes at 0.3780 in, within the finished tolerance\n"
+         "  finishes at 0.3780 in, within tolerance\n"
          "25/64 = 0.3906 in: turn to 0.3854 in +/-0.0010 in, 37 crests, 0.0052 in off\n"
-         "  finishes at 0.3884 in, within the finished tolerance\n"
+         "  finishes at 0.3884 in, within tolerance\n"
          "13/32 = 0.4062 in: turn to 0.4062 in +/-0.0010 in, 39 crests, nothing off\n"
-         "  finishes at 0.4093 in, within the finished tolerance\n"
+         "  finishes at 0.4093 in, within tolerance\n"
          "27/64 = 0.4219 in: turn to 0.4167 in +/-0.0010 in, 40 crests, 0.0052 in off\n"
-         "  finishes at 0.4197 in, within the finished tolerance\n"
+         "  finishes at 0.4197 in, within tolerance\n"
          "7/16 = 0.4375 in: turn to 0.4375 in +/-0.0010 in, 42 crests, nothing off\n"
-         "  finishes at 0.4405 in, within the finished tolerance\n"
+         "  finishes at 0.4405 in, within tolerance\n"
          "29/64 = 0.4531 in: turn to 0.4479 in +/-0.0010 in, 43 crests, 0.0052 in off\n"
-         "  finishes at 0.4509 in, within the finished tolerance\n"
+         "  finishes at 0.4509 in, within tolerance\n"
          "15/32 = 0.4688 in: turn to 0.4688 in +/-0.0010 in, 45 crests, nothing off\n"
-         "  finishes at 0.4718 in, within the finished tolerance\n"
+         "  finishes at 0.4718 in, within tolerance\n"
          "31/64 = 0.4844 in: turn to 0.4792 in +/-0.0010 in, 46 crests, 0.0052 in off\n"
-         "  finishes at 0.4822 in, within the finished tolerance\n"
+         "  finishes at 0.4822 in, within tolerance\n"
          "1/2 = 0.5000 in: turn to 0.5000 in +/-0.0010 in, 48 crests, nothing off\n"
-         "  finishes at 0.5030 in, within the finished tolerance\n"},
+         "  finishes at 0.5030 in, within tolerance\n"},
         // A 1/4 in blank of 96 DP takes 0.3 in of knurling wider than itself.
         {"knurling wider than the blank", {"--dp", "96", "--width", "0.3", "1/4"},
          "Turn to = 0.2500 in +/-0.0010 in, 24 crests: 0.2500 in as it is is inside\n"
@@ -814,8 +821,10 @@ TEST(plan, answers)
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
          "Finished below = 0.4936 in, -0.0064 in\n"
-         "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
-         "Finished above = 0.5040 in, +0.0040 in\n"
+         "Blank = 0.5000 in, 48 crests, +0.0040 in\n"
+         "Finished = 0.5040 in, +0.0040 in\n"
+         "Blank above = 0.5104 in, 49 crests, +0.0144 in\n"
+         "Finished above = 0.5144 in, +0.0144 in\n"
          "Within finished tolerance = blank below\n"
          "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
@@ -839,8 +848,10 @@ TEST(plan, answers)
          "Before growth = 0.4960 in, 47.62 crests\n"
          "Blank below = 0.4896 in, 47 crests, -0.0064 in\n"
          "Finished below = 0.4936 in, -0.0064 in\n"
-         "Blank above = 0.5000 in, 48 crests, +0.0040 in\n"
-         "Finished above = 0.5040 in, +0.0040 in\n"
+         "Blank = 0.5000 in, 48 crests, +0.0040 in\n"
+         "Finished = 0.5040 in, +0.0040 in\n"
+         "Blank above = 0.5104 in, 49 crests, +0.0144 in\n"
+         "Finished above = 0.5144 in, +0.0144 in\n"
          "Within finished tolerance = blank below\n"
          "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0030 in, given\n"
@@ -850,8 +861,12 @@ TEST(plan, answers)
          "From stock = 1/2 = 0.5000 in, 0.0104 in off\n"
          "Tooth spacing = 0.0327 in\n"
          "Before growth = 0.4900 in, 47.04 crests\n"
+         "Blank below = 0.4792 in, 46 crests, -0.0108 in\n"
+         "Finished below = 0.4892 in, -0.0108 in\n"
          "Blank = 0.4896 in, 47 crests, -0.0004 in\n"
          "Finished = 0.4996 in, -0.0004 in\n"
+         "Blank above = 0.5000 in, 48 crests, +0.0100 in\n"
+         "Finished above = 0.5100 in, +0.0100 in\n"
          "Within finished tolerance = the blank\n"
          "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
          "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
@@ -1434,8 +1449,86 @@ TEST(plan, rescans)
     EXPECT_EQ(f, knurl({"--json", "--dp", "96", "--chart", "1:1.0625", "--step", "0.01"}).out);
     EXPECT_EQ(f.find("1/64"), std::string::npos) << f;
     json rows = json::parse(f)["lines"];
-    EXPECT_EQ(rows[2]["fraction"]["text"], "1");
-    EXPECT_TRUE(rows[3]["fraction"].is_null()) << rows[3].dump();
+    EXPECT_EQ(rows[3]["fraction"]["text"], "1");
+    EXPECT_TRUE(rows[4]["fraction"].is_null()) << rows[4].dump();
+}
+
+// The values sent are the bits every build sends: each sum and difference
+// rounded once, where an x87 rounding to its 64 bits and then to 53 would
+// send the last bit otherwise. The same-bytes stage asks these vectors of
+// the i386 build too.
+TEST(plan, bits)
+{
+    static const struct {
+        std::vector<std::string> args;
+        const char* key;
+        const char* field;
+        double value;
+    } rows[] = {
+        // 44.168 - 0.00122 exactly is 44.16678, between two doubles: the nearer is ...996.
+        {{"--mm", "--tpi", "25", "--growth", "0.00122", "44.168"}, "before_growth", "diameter", 44.166779999999996},
+        // 319 crests of 1 mm, 101.541 mm, plus 0.00244 mm: a sum an x87 would round twice.
+        {{"--mm", "--pitch", "1mm", "--growth", "0.00244", "101.500"}, "turn_to", "finished", 101.54329369262901},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> with = r.args;
+        with.insert(with.begin(), "--json");
+        json j = json::parse(knurl(with).out);
+        int found = 0;
+        for (const auto& l : j["lines"])
+            if (l["key"] == r.key) {
+                ++found;
+                EXPECT_EQ(l[r.field]["value"].get<double>(), r.value) << r.key << " in " << j.dump();
+            }
+        EXPECT_EQ(found, 1) << r.key;
+    }
+}
+
+// A growth chart never takes a negative amount off: a row whose blank lies
+// above its size names the stock growth's answer for that size names, and
+// what comes off it. An mm chart's rows have no fraction.
+TEST(plan, charts)
+{
+    const std::vector<std::string> grown = {"--json", "--tpi", "20", "--growth", "0.003", "--chart", "0.25:2", "--step", "1/64"};
+    json j = json::parse(knurl(grown).out);
+    const json& ls = j["lines"];
+    int above = 0;
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        const json& l = ls[i];
+        if (l.contains("take_off") && !l["take_off"].is_null()) {
+            EXPECT_GE(l["take_off"]["value"].get<double>(), 0) << l.dump();
+        }
+        if (l["key"] != "chart_row" || l["diameter"].is_null() || !(l["diameter"]["value"] > l["size"]["value"]))
+            continue;
+        ++above;
+        // The row says nothing off itself; its next line names the stock, as growth's answer does.
+        EXPECT_FALSE(l.contains("take_off")) << l.dump();
+        ASSERT_LT(i + 1, ls.size());
+        const json& fl = ls[i + 1];
+        ASSERT_EQ(fl["key"], "chart_finish");
+        std::string stock = fl["fraction"]["text"].get<std::string>(), off = fl["take_off"]["text"].get<std::string>();
+        const json& size = l["fraction"].is_null() ? l["size"] : l["fraction"];
+        std::string growth = knurl({"--tpi", "20", "--growth", "0.003", size["text"].get<std::string>()}).out;
+        EXPECT_NE(growth.find("From stock = " + stock + " = "), std::string::npos) << fl.dump() << growth;
+        EXPECT_NE(growth.find(", " + off + " off\n"), std::string::npos) << fl.dump() << growth;
+    }
+    EXPECT_EQ(above, 36); // of 113 rows
+    json mm = json::parse(knurl({"--json", "--mm", "--pitch", "1mm", "--chart", "10:11"}).out);
+    int rows = 0;
+    for (const auto& l : mm["lines"])
+        if (l["key"] == "chart_row") {
+            ++rows;
+            EXPECT_TRUE(l.contains("fraction") && l["fraction"].is_null()) << l.dump();
+        }
+    EXPECT_EQ(rows, 3);
+    // The longest growth chart, 10,000 rows of two lines, with its heading and its note: every line kept.
+    run all = knurl({"--dp", "96", "--growth", "0.003", "--chart", "1:157.234375"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 20006);
+    EXPECT_EQ(all.out.rfind("Chart = 96 DP straight, blank +/-0.0010 in\n  growth 0.0030 in, finished +0.0040/-0.0100 in\n", 0), 0u);
+    const std::string last = "  finishes at 157.2322 in, within tolerance\nNote = ANSI B94.6 covers work up to 1 in; this is 157.2344 in\n";
+    EXPECT_EQ(all.out.substr(all.out.size() - last.size()), last);
+    EXPECT_TRUE(narrow(all.out));
 }
 
 // The lines of out that begin with label, each whole.
@@ -1543,6 +1636,8 @@ TEST(plan, decides)
         // 0.8 / cos 30 = 0.924 mm, so 39 (11.468 mm) inside its band; 11.5 mm aims at 10.964, 37.28
         // crests: 37 (10.880 mm) finishes at 11.416, its band 0.063 mm under +/-0.05, nearer than 38's.
         {"a DIN 82 knurl charts finished sizes with its standard's growth", {"--din", "RGE 0,8", "--finish", "0.05mm", "--chart", "11.5mm:12mm"}, "",
+         "Chart = DIN 82 RGE 0.8, diamond, points raised, blank +/-0.029 mm\n"
+         "  growth 0.536 mm, finished +0.050/-0.050 mm\n"
          "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
          "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
          "Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
@@ -1551,9 +1646,9 @@ TEST(plan, decides)
          "Blank tolerance = +/-0.029 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
          "Finished tolerance = +0.050/-0.050 mm, given\n"
          "11.500 mm: turn to 10.880 mm +/-0.029 mm, 37 crests, 0.620 mm off\n"
-         "  finishes at 11.416 mm, outside the finished tolerance\n"
+         "  finishes at 11.416 mm, outside tolerance\n"
          "12.000 mm: turn to 11.468 mm +/-0.029 mm, 39 crests, 0.532 mm off\n"
-         "  finishes at 12.004 mm, within the finished tolerance\n"},
+         "  finishes at 12.004 mm, within tolerance\n"},
         {"a DIN 82 knurl of 105 degrees charts the sizes as blanks", {"--din", "RGE 08-105", "--chart", "12mm:12mm"}, "Gr",
          "Growth = none built in for RGE 0.8-105: give --growth\n"},
         {"DIN 403's wheels in the catalogue: 20/79 is 0.7953 mm round the work", {"--identify", "--wheel", "20mm", "--teeth", "79"}, "Ne",
@@ -1580,7 +1675,10 @@ TEST(plan, decides)
         {"growth finds the perfect blank", {"--dp", "96", "--growth", "0.004", "0.504"}, "Turn", "Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in\n"},
         {"growth finds the perfect blank, 64 DP", {"--dp", "64", "--growth", "0.003", "1.003"}, "Turn", "Turn to = 1.0000 in +/-0.0015 in, 64 crests, finished 1.0030 in\n"},
         {"growth: the finished tolerance, by default ANSI's on the knurled diameter", {"--dp", "96", "--growth", "0.004", "0.504"}, "Fin",
-         "Finished = 0.5040 in, +0.0000 in\nFinished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
+         "Finished below = 0.4936 in, -0.0104 in\n"
+         "Finished = 0.5040 in, +0.0000 in\n"
+         "Finished above = 0.5144 in, +0.0104 in\n"
+         "Finished tolerance = +0.0040/-0.0100 in, ANSI B94.6 Class I for 96 DP\n"},
         // Its finished band, the blank's band plus the growth, lies wholly within the finished tolerance.
         {"growth: 80 crests finish on the +0.003 limit, their band over it; 79 finish wholly inside", {"--dp", "128", "--growth", "0.003", "5/8"}, "Turn",
          "Turn to = 0.6172 in +/-0.0007 in, 79 crests, finished 0.6202 in\n"},
@@ -1596,6 +1694,70 @@ TEST(plan, decides)
          "Turn to = 1.1364 in +/-0.0023 in, 50 crests, finished 1.1414 in\n"},
         {"growth: no finished tolerance but one given", {"--tpi", "20", "--growth", "0.002", "0.75"}, "Finished tolerance",
          "Finished tolerance = none set: give one with --finish\n"},
+        // With a finished tolerance, the count nearest the blank aimed at and one either side are judged.
+        // 96 DP: 1/96 in a crest. F 0.504, G 0.004: 0.500 in aimed at, 48 crests exactly. 48 finish at
+        // 0.504 +/-0.001, up to 0.505, over the +0 limit; 47 (0.4896 in) finish 0.4926 to 0.4946, inside
+        // 0.484 to 0.504; 49 at 0.5144, over. Only 47 fits.
+        {"growth: not over nominal, the count below the one aimed at", {"--dp", "96", "--growth", "0.004", "--finish", "+0/-0.02", "0.504"}, "W",
+         "Within finished tolerance = blank below\n"},
+        {"growth: not over nominal, turned to the count below", {"--dp", "96", "--growth", "0.004", "--finish", "+0/-0.02", "0.504"}, "Turn",
+         "Turn to = 0.4896 in +/-0.0010 in, 47 crests, finished 0.4936 in\n"},
+        // 0.5 mm: 0.5/pi = 0.159155 mm a crest, +/-0.0159 mm. 32.78 mm aimed at holds 205.96; 206 finish at
+        // 32.986 +/-0.016, up to 33.002, over 33.000; 205 (32.627) finish 32.811 to 32.843, inside 32.78 to 33.00.
+        {"growth: a metric pitch, the count below the nearest", {"--pitch", "0.5mm", "--tol", "10%", "--growth", "0.2mm", "--finish", "+0.02/-0.2mm", "32.98mm"}, "Turn",
+         "Turn to = 32.627 mm +/-0.016 mm, 205 crests, finished 32.827 mm\n"},
+        // AA/KE/KV 20/126: 20/126 = 0.158730 mm a crest; 5% of pi*20/126 = +/-0.0249 mm. 46.65 mm aimed at
+        // holds 293.89; 294 (46.667) finish up to 46.792, over 46.770; 293 (46.508) finish 46.583 to 46.633, inside.
+        {"growth: a DIN 403 wheel, the count below the nearest", {"--din", "KE 2006 05", "--tol", "5%pitch", "--growth", "0.1mm", "--finish", "+0.02/-0.2mm", "46.75mm"}, "Turn",
+         "Turn to = 46.508 mm +/-0.025 mm, 293 crests, finished 46.608 mm\n"},
+        {"growth: the neighbours either side of the nearest", {"--dp", "96", "--growth", "0.004", "--finish", "+0/-0.02", "0.504"}, "Blank",
+         "Blank below = 0.4896 in, 47 crests, -0.0104 in\n"
+         "Blank = 0.5000 in, 48 crests, +0.0000 in\n"
+         "Blank above = 0.5104 in, 49 crests, +0.0104 in\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"},
+        {"growth: the nearest and the one below fit, the nearest is turned to", {"--dp", "96", "--growth", "0.004", "--finish", "+0.0015/-0.02", "0.504"}, "W",
+         "Within finished tolerance = blank below and the blank\n"},
+        {"growth: the nearest and the one above fit", {"--dp", "96", "--growth", "0.004", "--finish", "+0.02/-0.0015", "0.504"}, "W",
+         "Within finished tolerance = the blank and blank above\n"},
+        {"growth: all three fit", {"--dp", "96", "--growth", "0.004", "--finish", "0.05", "0.504"}, "W", "Within finished tolerance = all three\n"},
+        // None fits 0.4983 +/-0.0001: 47 lies 0.0056 in outside, 48 0.0066 in: the one least outside, with its warning.
+        {"growth: none fits, the least outside", {"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "0.4983"}, "",
+         "Turn to = 0.4896 in +/-0.0010 in, 47 crests, finished 0.4936 in\n"
+         "Warning = parts may finish up to 0.0056 in outside, past the -0.0001 in limit\n"
+         "From stock = 1/2 = 0.5000 in, 0.0104 in off\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Before growth = 0.4943 in, 47.45 crests\n"
+         "Blank below = 0.4792 in, 46 crests, -0.0151 in\n"
+         "Finished below = 0.4832 in, -0.0151 in\n"
+         "Blank = 0.4896 in, 47 crests, -0.0047 in\n"
+         "Finished = 0.4936 in, -0.0047 in\n"
+         "Blank above = 0.5000 in, 48 crests, +0.0057 in\n"
+         "Finished above = 0.5040 in, +0.0057 in\n"
+         "Within finished tolerance = none of them\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0001/-0.0001 in, given\n"},
+        // A blank aimed at under one crest: the count below is none, the one crest the nearest.
+        {"growth with a one-crest candidate", {"--dp", "96", "--growth", "0.004", "--finish", "0.01", "0.009"}, "",
+         "Turn to = 0.0104 in +/-0.0010 in, 1 crest, finished 0.0144 in\n"
+         "From stock = 1/64 = 0.0156 in, 0.0052 in off\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Before growth = 0.0050 in, 0.48 crests\n"
+         "Blank below = none (fewer than 1 crest)\n"
+         "Blank = 0.0104 in, 1 crest, +0.0054 in\n"
+         "Finished = 0.0144 in, +0.0054 in\n"
+         "Blank above = 0.0208 in, 2 crests, +0.0158 in\n"
+         "Finished above = 0.0248 in, +0.0158 in\n"
+         "Within finished tolerance = the blank\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "Finished tolerance = +0.0100/-0.0100 in, given\n"
+         "Note = 0.48 crests are fewer than a knurl rolls cleanly\n"},
+        {"growth on a test knurl's count names the count", {"--counted", "48@0.5", "--growth", "0.004", "0.504"}, "T",
+         "Turn to = 0.5000 in +/-0.0010 in, 48 crests, finished 0.5040 in\n"
+         "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"},
         // The depth of the teeth, by the makers' rule.
         {"depth, 96 DP straight", {"--dp", "96", "0.5"}, "Tooth depth", "Tooth depth = about 0.0115 in, 35% of the circular pitch\n"},
         {"depth, 20 TPI", {"--tpi", "20", "0.5"}, "Tooth depth", "Tooth depth = about 0.0175 in, 35% of the circular pitch\n"},
@@ -1659,6 +1821,7 @@ TEST(plan, decides)
         {"JIS with growth: the blank below is a whole count of n*m", {"--jis", "hirame m 0.5", "--growth", "0.3", "20"}, "Turn",
          "Turn to = 19.500 mm +/-0.050 mm, 39 crests, finished 19.800 mm\n"},
         {"JIS in a chart: n*m / cos 30, 100 crests of ayame m 0.5 on 57.735 mm", {"--jis", "ayame m 0.5", "--chart", "57.5mm:58mm"}, "",
+         "Chart = JIS B 0951 ayame m 0.5, diamond, 30 deg, blank +/-0.058 mm\n"
          "JIS B 0951 = ayame m 0.5 (diamond, 30 deg): D = n*m / cos 30 deg = n * 0.5774 mm\n"
          "Tooth spacing = 1.814 mm, round the work\n"
          "Blank tolerance = +/-0.058 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
@@ -1751,8 +1914,11 @@ TEST(plan, decides)
          "No multiple of 0.0156 in from 1.0010 in to 1.0020 in\n"},
         {"a chart of one crest", {"--dp", "96", "--chart", "1/64:1/64"}, "1/", "1/64 = 0.0156 in: turn to 0.0104 in +/-0.0010 in, 1 crest, 0.0052 in off\n"},
         {"a chart in 128ths", {"--dp", "96", "--chart", "1/128:3/128", "--step", "1/128"}, "",
-         "Tooth spacing = 0.0327 in\nBlank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
-         "1/128 = 0.0078 in: turn to none (fewer than 1 crest)\n1/64 = 0.0156 in: turn to 0.0104 in +/-0.0010 in, 1 crest, 0.0052 in off\n"
+         "Chart = 96 DP straight, blank +/-0.0010 in\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Blank tolerance = +/-0.0010 in, ANSI B94.6 Class I for 96 DP\n"
+         "1/128 = 0.0078 in: turn to none (fewer than 1 crest)\n"
+         "1/64 = 0.0156 in: turn to 0.0104 in +/-0.0010 in, 1 crest, 0.0052 in off\n"
          "3/128 = 0.0234 in: turn to 0.0208 in +/-0.0010 in, 2 crests, 0.0026 in off\n"},
         {"the chart's metric step", {"--pitch", "1mm", "--chart", "10:11"}, "1", "10.000 mm: turn to 9.868 mm +/-0.032 mm, 31 crests, 0.132 mm off\n"
                                                                              "10.500 mm: as it is, centre 10.504 mm +/-0.032 mm, 33 crests, nothing off\n"
@@ -1765,12 +1931,56 @@ TEST(plan, decides)
         {"a width equal to the blank warns of nothing", {"--dp", "96", "--width", "1/2", "1/2"}, "Warning", ""},
         {"a width more than the blank after growth", {"--dp", "96", "--growth", "0.004", "--width", "12.5mm", "0.5"}, "Warning",
          "Warning = knurling 0.4921 in wide, more than the 0.4896 in blank\n"},
+        // A chart's heading names its wheel as given, its pattern and its tolerances.
+        {"a chart's heading, a TPI wheel", {"--tpi", "20", "--chart", "1/2:33/64"}, "Chart", "Chart = 20 TPI straight, blank +/-0.0016 in\n"},
+        {"a chart's heading, a diagonal DP wheel", {"--dp", "96", "--helix", "30", "--chart", "1/2:1/2"}, "Chart",
+         "Chart = 96 DP diagonal 30 deg, blank +/-0.0010 in\n"},
+        {"a chart's heading, a metric pitch swivelled", {"--pitch", "0.8mm", "--swivel", "12.5", "--chart", "10mm:10mm"}, "Chart",
+         "Chart = 0.8 mm swivelled 12.5 deg, blank +/-0.026 mm\n"},
+        {"a chart's heading, a measured wheel", {"--wheel", "0.75", "--teeth", "60", "--chart", "1:1"}, "Chart",
+         "Chart = 0.7500 in wheel, 60 teeth, straight, blank +/-0.0013 in\n"},
+        {"a chart's heading, a DIN 82 knurl and its growth", {"--din", "RGE 0,8", "--finish", "0.05mm", "--chart", "12mm:12mm"}, "",
+         "Chart = DIN 82 RGE 0.8, diamond, points raised, blank +/-0.029 mm\n"
+         "  growth 0.536 mm, finished +0.050/-0.050 mm\n"
+         "DIN 82 = RGE 0.8 mm: diamond, points raised\n"
+         "Growth = 0.536 mm, DIN 82 for RGE 0.8: d1 - 0.67*t\n"
+         "Wheel = GV 0.8 mm, DIN 403: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Or wheels = BL and BR 0.8 mm together: 15 mm, 51 teeth; 20 mm, 68 teeth\n"
+         "Tooth spacing = 0.924 mm, round the work\n"
+         "Blank tolerance = +/-0.029 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
+         "Finished tolerance = +0.050/-0.050 mm, given\n"
+         "12.000 mm: turn to 11.468 mm +/-0.029 mm, 39 crests, 0.532 mm off\n"
+         "  finishes at 12.004 mm, within tolerance\n"},
+        {"a chart's heading, a DIN 403 wheel", {"--din", "AA 2006 08", "--chart", "20mm:20mm"}, "Chart",
+         "Chart = AA/KE/KV 20/79, grooves parallel to axis, blank +/-0.025 mm\n"},
+        {"a chart with --counted", {"--counted", "48@0.5", "--chart", "1:1.02"}, "",
+         "Chart = test knurl 48 crests on 0.5000 in, straight, blank +/-0.0010 in\n"
+         "Test knurl = 48 crests on 0.5000 in, the wheel's penetration and all\n"
+         "Tooth spacing = 0.0327 in\n"
+         "Blank tolerance = +/-0.0010 in, 3.18% of the pitch, 10% of a spacing, by default\n"
+         "1 = 1.0000 in: as it is +/-0.0010 in, 96 crests, nothing off\n"
+         "1-1/64 = 1.0156 in: turn to 1.0104 in +/-0.0010 in, 97 crests, 0.0052 in off\n"},
+        {"a growth chart's blank above its size in mm: the stock's half millimetre", {"--mm", "--pitch", "1mm", "--growth", "0.1", "--chart", "10.5:10.5"}, "",
+         "Chart = 1 mm straight, blank +/-0.032 mm\n"
+         "  growth 0.100 mm, no finished tolerance\n"
+         "Tooth spacing = 1.000 mm\n"
+         "Blank tolerance = +/-0.032 mm, 3.18% of the pitch, 10% of a spacing, by default\n"
+         "10.500 mm: turn to 10.504 mm +/-0.032 mm, 33 crests\n"
+         "  finishes at 10.604 mm; from 11.000 mm stock, 0.496 mm off\n"},
+        {"a growth chart's blank above its size, on a whole 64th", {"--tpi", "20", "--growth", "0.003", "--chart", "17/64:17/64"}, "  ",
+         "  growth 0.0030 in, no finished tolerance\n"
+         "  finishes at 0.2736 in; from 9/32 stock, 0.0107 in off\n"},
         // A growth chart: no finished tolerance, a blank larger than its size, one outside.
         {"a growth chart with none set takes the nearest, larger than the size", {"--tpi", "20", "--growth", "0.003", "--chart", "1/4:1/4"}, "",
-         "Tooth spacing = 0.0500 in\nBlank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"
-         "1/4 = 0.2500 in: turn to 0.2546 in +/-0.0016 in, 16 crests, -0.0046 in off\n  finishes at 0.2576 in\n"},
+         "Chart = 20 TPI straight, blank +/-0.0016 in\n"
+         "  growth 0.0030 in, no finished tolerance\n"
+         "Tooth spacing = 0.0500 in\n"
+         "Blank tolerance = +/-0.0016 in, 3.18% of the pitch, 10% of a spacing, by default\n"
+         "1/4 = 0.2500 in: turn to 0.2546 in +/-0.0016 in, 16 crests\n"
+         "  finishes at 0.2576 in; from 17/64 stock, 0.0110 in off\n"},
         {"a growth chart's row outside its finished tolerance", {"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--chart", "1/2:1/2"}, "  ",
-         "  finishes at 0.5040 in, outside the finished tolerance\n"},
+         "  growth 0.0040 in, finished +0.0001/-0.0001 in\n"
+         "  finishes at 0.5040 in, outside tolerance\n"},
         {"a growth chart's size the growth reaches has no blank", {"--dp", "96", "--growth", "1/32", "--chart", "1/32:1/32"}, "1/",
          "1/32 = 0.0312 in: turn to none (fewer than 1 crest)\n"},
         {"the chart's own step", {"--dp", "96", "--chart", "1:1.25", "--step", "1/8"}, "1", "1 = 1.0000 in: as it is +/-0.0010 in, 96 crests, nothing off\n"
@@ -1979,7 +2189,9 @@ TEST(plan, roles)
         {{"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "0.5"}, "Turn to", "answer"},
         {{"--dp", "96", "--growth", "0.004", "--finish", "0.0001", "0.5"}, "Within", "warning"},
         {{"--dp", "96", "--growth", "0.004", "0.504"}, "Within", "detail"},
-        {{"--dp", "96", "--growth", "0.004", "--finish", "0.00001", "0.5045"}, "Within finished tolerance = not the blank", "warning"},
+        {{"--dp", "96", "--growth", "0.004", "--finish", "0.00001", "0.5045"}, "Within finished tolerance = none of them", "warning"},
+        {{"--dp", "96", "--growth", "0.003", "--chart", "1/2:1/2"}, "Chart = ", "detail"},
+        {{"--dp", "96", "--growth", "0.003", "--chart", "1/2:1/2"}, "  growth", "detail"},
         {{"--pitch", "0.8", "20"}, "Note = a 0.8000 in pitch", "warning"},
         {{"--wheel", "16", "--teeth", "30", "30"}, "Note = a 16.0000 in wheel", "warning"},
         {{"--pitch", "1mm", "3"}, "Note = 9.42 crests", "warning"},
@@ -2010,7 +2222,7 @@ TEST(plan, roles)
     }
 }
 
-// A test knurl of 48 crests on 1/2 in is 96 DP as it rolls: pi * 0.5 / 48 = pi/96 in round the work,
+// A test knurl 48 crests on 1/2 in is 96 DP as it rolls: pi * 0.5 / 48 = pi/96 in round the work,
 // so its answer on 1/2 in is 96 DP's, but for the line that names the count and the tolerance, which
 // is the default 10% of a spacing (0.0010 in here too), for no marking says it is a 96 DP wheel.
 TEST(plan, counted)

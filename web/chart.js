@@ -6,6 +6,20 @@ knurl.chart = (function () {
   var said = knurl.said;
   function spaced(text) { return text.replace(/([0-9])(in|mm)\b/g, "$1 $2"); }
 
+  // The chart's heading as the planner words it, its lines run together, and
+  // the sizes charted as given; a planner without one, the vector in words.
+  function title(json) {
+    var head = said.line(json, "chart"), more = said.line(json, "chart_growth");
+    if (!head) return "Chart for " + describe(json);
+    var a = json.argv || [], o = {}, told = [head.text];
+    for (var i = 0; i + 1 < a.length; ++i) if (a[i].slice(0, 2) === "--") o[a[i]] = a[i + 1];
+    if (more) told.push(more.text.trim());
+    if (o["--allow"]) told.push("allowance " + spaced(o["--allow"]));
+    if (o["--chart"]) told.push("sizes " + spaced(o["--chart"]).replace(":", " to "));
+    if (o["--step"]) told.push("in steps of " + spaced(o["--step"]));
+    return told.join(", ");
+  }
+
   // The wheel and the tolerance of a canonical vector, in words.
   function describe(json) {
     var a = json.argv || [], told = [], o = {};
@@ -46,10 +60,10 @@ knurl.chart = (function () {
     var body = box.querySelector("tbody");
     while (body.firstChild) body.removeChild(body.firstChild);
     if (box.hidden) return;
-    var title = "Chart for " + describe(json);
-    box.querySelector("h2").textContent = title;
+    var heading = title(json);
+    box.querySelector("h2").textContent = heading;
     // On paper the heading is the table's first head row, so that every page names the question.
-    box.querySelector("#chart-head").textContent = title;
+    box.querySelector("#chart-head").textContent = heading;
     // A millimetre chart has no fractions of an inch: no column for them.
     var fractions = rows.some(function (r) { return !!r.row.fraction; });
     box.classList.toggle("no-fraction", !fractions);
@@ -67,7 +81,9 @@ knurl.chart = (function () {
       var r = pair.row, f = pair.finish, tr = document.createElement("tr");
       tr.className = r.verdict === "as_it_is" ? "as-it-is" : "turn";
       [said.bare(r.size), said.text(r.fraction), r.verdict_text,
-       said.bare(r.diameter), said.count(r.crests), said.bare(r.tolerance), r.take_off ? said.bare(r.take_off) : "none",
+       said.bare(r.diameter), said.count(r.crests), said.bare(r.tolerance),
+       // A blank above its size comes off the stock its finishing line names.
+       r.take_off ? said.bare(r.take_off) : f && f.take_off ? said.bare(f.take_off) + " off " + said.text(f.fraction || f.size) + " stock" : "none",
        f ? said.bare(f.finished) + ", " + f.verdict_text : ""].forEach(function (text, i) {
         var td = document.createElement(i ? "td" : "th");
         if (!i) td.scope = "row";
@@ -80,5 +96,5 @@ knurl.chart = (function () {
     body.appendChild(all);
   }
 
-  return { draw: draw, describe: describe };
+  return { draw: draw, describe: describe, title: title };
 })();

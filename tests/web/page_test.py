@@ -1283,7 +1283,11 @@ class Page(unittest.TestCase):
     # 2 in in 64ths, for a page that must print it before the planner does.
     @staticmethod
     def chart_answer():
-        lines, rows = [{"key": "spacing", "spacing": {"value": 0.04, "unit": "in"}, "text": "Tooth spacing = 0.0400 in"}], 0
+        lines, rows = [{"key": "chart", "role": "detail", "label": "Chart", "tpi": {"value": 25, "text": "25"},
+                        "pattern": "diagonal", "angle": {"value": 30, "text": "30"},
+                        "tolerance": {"value": 0.0013, "unit": "in", "text": "0.0013 in"},
+                        "text": "Chart = 25 TPI diagonal 30 deg, blank +/-0.0013 in"},
+                       {"key": "spacing", "spacing": {"value": 0.04, "unit": "in"}, "text": "Tooth spacing = 0.0400 in"}], 0
         for n in range(16, 129):
             size = n / 64
             crests = round(size * 3.141592653589793 / 0.04)
@@ -1359,7 +1363,7 @@ class Page(unittest.TestCase):
             with self.subTest(paper):
                 pages = self.printed(width, height)
                 self.assertGreaterEqual(len(pages), 2)
-                heading = "Chart for 25 TPI, diagonal 30°, tolerance ±0.0013 in, blanks 1/4 in to 2 in"
+                heading = "Chart = 25 TPI diagonal 30 deg, blank +/-0.0013 in, sizes 1/4 in to 2 in"
                 for page in pages:
                     # Every page names the whole question.
                     self.assertEqual(" ".join(page.splitlines())[:len(heading)], heading)
@@ -1417,7 +1421,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.js("return getComputedStyle(document.querySelector('#chart thead tr.cols th:nth-child(2)')).display"), "none")
         pages = self.printed(8.27, 11.69)
         self.assertNotIn("Fraction", pages[0])
-        self.assertIn("Chart for 1mm pitch", " ".join(pages[0].splitlines()).replace("1 mm", "1mm"))
+        self.assertIn("Chart = 1 mm straight", " ".join(pages[0].splitlines()))
 
     def test_the_chart_from_the_planner(self):
         self.load()
@@ -1434,7 +1438,7 @@ class Page(unittest.TestCase):
         self.assertGreater(rows, 10)
         self.assertEqual(self.js("return document.querySelectorAll('#chart tbody tr').length"), rows)
         pages = self.printed(8.27, 11.69)
-        self.assertTrue(pages[0].startswith("Chart for "), pages[0][:80])
+        self.assertTrue(pages[0].startswith("Chart = "), pages[0][:80])
 
     def test_the_answer_comes_first(self):
         try:
