@@ -9,7 +9,7 @@ namespace planner {
 
 // The version of the objects below. Version 2 gave each line its role and
 // each figure its printed text; a later one only adds keys.
-constexpr int schema = 2;
+constexpr int schema = 3;
 
 namespace {
 
@@ -109,12 +109,12 @@ void jstr(const char* s, std::size_t n)
     std::putchar('"');
 }
 
-// {"schema":2,"question":"blank","argv":["--dp","96","0.5in"],"unit":"in","lines":[
+// {"schema":3,"question":"blank","argv":["--dp","96","0.5in"],"unit":"in","lines":[
 // {"key":"turn_to","role":"answer","label":"Turn to","diameter":{"value":0.5,"unit":"in","text":"0.5000 in"},...,"text":"Turn to = ..."},
 // ...                                                       (each line as showline() writes it)
 // ]}
 // or, for a refusal, with the figures its words give:
-// {"schema":2,"error":{"code":"not_whole","option":"--teeth","given":"0","limit":{"value":32767,"text":"32767"},"message":"knurl: ..."}}
+// {"schema":3,"error":{"code":"not_whole","option":"--teeth","given":"0","limit":{"value":32767,"text":"32767"},"message":"knurl: ..."}}
 void showjson(const answer& a)
 {
     std::printf("{\"schema\":%d", schema);
@@ -184,7 +184,7 @@ void showjson(const answer& a)
     std::fputs("\n]}\n", stdout);
 }
 
-// {"schema":2,"options":[
+// {"schema":3,"options":[
 // {"name":"--wheel","value":"D","kind":"length","questions":["blank","growth","range","identify"],"hint":[],"short":"","help":"the wheel's own ..."},
 // ...
 // ]}

@@ -296,7 +296,7 @@ void checkjson(const std::vector<std::string>& args, const std::string& text, co
     ASSERT_TRUE(json::accept(got.out)) << name << got.out;
     EXPECT_EQ(got.out.back(), '\n') << name;
     json j = json::parse(got.out);
-    EXPECT_EQ(j["schema"], 2) << name;
+    EXPECT_EQ(j["schema"], 3) << name;
     std::string joined;
     for (const auto& l : j["lines"]) {
         EXPECT_TRUE(l["key"].is_string()) << name;
@@ -1247,7 +1247,7 @@ TEST(plan, json)
         EXPECT_EQ(got.status, 2) << where;
         ASSERT_TRUE(json::accept(got.out)) << where << got.out;
         json j = json::parse(got.out);
-        EXPECT_EQ(j["schema"], 2) << where;
+        EXPECT_EQ(j["schema"], 3) << where;
         json e = j["error"];
         EXPECT_EQ(e["code"], r.code) << where;
         for (const char* k : {"option", "operand"})

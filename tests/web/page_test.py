@@ -1305,7 +1305,7 @@ class Page(unittest.TestCase):
             rows += 1
         lines.append({"key": "tolerance", "role": "detail", "tolerance": {"value": 0.0013, "unit": "in", "text": "0.0013 in"},
                       "percent": {"value": 10, "text": "10%"}, "from": "by default", "text": "tolerance"})
-        return {"schema": 2, "question": "chart", "argv": ["--tpi", "25", "--helix", "30", "--chart", "1/4in:2in"],
+        return {"schema": 3, "question": "chart", "argv": ["--tpi", "25", "--helix", "30", "--chart", "1/4in:2in"],
                 "unit": "in", "lines": lines}, rows
 
     def printed(self, width, height):
