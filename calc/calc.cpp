@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -68,6 +69,43 @@ double diam(std::int64_t ncrest, double pitch, unsigned* fe)
     return tod(xf::div(c, fromd(PI, fe), fe), fe);
 }
 
+namespace {
+
+// A finite, nonzero v as m * 2^e with m a whole number of exactly 53 bits;
+// from its bits, not frexp: no symbol more for the loader to bind.
+std::uint64_t split(double v, int* e)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0)
+        for (*e = -1074; !(m >> 52); m <<= 1, --*e) {
+        }
+    else
+        m |= std::uint64_t{1} << 52, *e = biased - 1075;
+    return m;
+}
+
+// m * 2^e for m of at most 54 bits, exactly where the result is a normal
+// double; past its range, halved or doubled a step at a time.
+double scale(std::uint64_t m, int e)
+{
+    for (; m >> 53; m >>= 1, ++e) {
+    }
+    for (; m && !(m >> 52); m <<= 1, --e) {
+    }
+    if (const int biased = e + 1075; biased >= 1 && biased <= 2046)
+        return std::bit_cast<double>((m & ((std::uint64_t{1} << 52) - 1)) | static_cast<std::uint64_t>(biased) << 52);
+    volatile double r = static_cast<double>(m); // each step stored, as on every platform
+    for (; e > 0; --e)
+        r = r * 2;
+    for (; e < 0; ++e)
+        r = r / 2;
+    return r;
+}
+
+} // namespace
+
 double sum(double a, double b)
 {
     // 1. Zero or a non-finite operand: the hardware's sum is exact, or IEEE's own.
@@ -76,13 +114,15 @@ double sum(double a, double b)
     // 2. Each as a 53-bit whole significand times a power of two, the larger
     //    exponent first, with 8 bits below it for the rounding.
     int ea, eb;
-    double fa = std::frexp(a, &ea), fb = std::frexp(b, &eb);
+    std::uint64_t ua = split(a, &ea), ub = split(b, &eb);
+    bool na = a < 0, nb = b < 0;
     if (ea < eb) {
-        std::swap(fa, fb);
+        std::swap(ua, ub);
         std::swap(ea, eb);
+        std::swap(na, nb);
     }
-    const auto ma = static_cast<std::int64_t>(std::ldexp(std::fabs(fa), 53)) << 8;
-    auto mb = static_cast<std::uint64_t>(std::ldexp(std::fabs(fb), 53)) << 8;
+    const auto ma = static_cast<std::int64_t>(ua << 8);
+    auto mb = ub << 8;
     // 3. The smaller aligned to the larger; the bits shifted out, when any, kept
     //    as one odd bit, which no halfway point of the rounding below can meet.
     const int shift = ea - eb;
@@ -92,7 +132,7 @@ double sum(double a, double b)
         const bool lost = (mb & ((std::uint64_t{1} << shift) - 1)) != 0;
         mb = (mb >> shift) | (lost ? 1 : 0);
     }
-    const std::int64_t s = (fa < 0 ? -ma : ma) + (fb < 0 ? -static_cast<std::int64_t>(mb) : static_cast<std::int64_t>(mb));
+    const std::int64_t s = (na ? -ma : ma) + (nb ? -static_cast<std::int64_t>(mb) : static_cast<std::int64_t>(mb));
     if (s == 0)
         return 0.0;
     // 4. Its magnitude rounded once to 53 bits, to nearest, ties to even; the
@@ -108,7 +148,7 @@ double sum(double a, double b)
         if (rest > half || (rest == half && (m & 1)))
             ++m;
     }
-    const double r = std::ldexp(static_cast<double>(m), ea - 61 + drop);
+    const double r = scale(m, ea - 8 + drop);
     return s < 0 ? -r : r;
 }
 

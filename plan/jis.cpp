@@ -34,13 +34,21 @@ constexpr struct {
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
+// s begins with U+3000, the ideographic space, in UTF-8. Byte by byte, not
+// strncmp: no symbol more for the loader to bind on every run.
+bool ideographic(const char* s)
+{
+    return static_cast<unsigned char>(s[0]) == 0xE3 && static_cast<unsigned char>(s[1]) == 0x80 &&
+           static_cast<unsigned char>(s[2]) == 0x80;
+}
+
 // The blanks at *s skipped: spaces, and the ideographic space of Japanese text.
 void blanks(const char** s)
 {
     for (;;)
         if (**s == ' ')
             ++*s;
-        else if (std::strncmp(*s, "\xE3\x80\x80", 3) == 0)
+        else if (ideographic(*s))
             *s += 3;
         else
             return;
@@ -71,8 +79,8 @@ bool standard(const char** s)
     blanks(&c);
     if (!take(&c, "0951"))
         return false;
-    if ((*c == '-' || *c == ':') && std::strncmp(c + 1, "1962", 4) == 0)
-        c += 5;
+    if (const char* year = c + 1; (*c == '-' || *c == ':') && take(&year, "1962"))
+        c = year;
     *s = c;
     return true;
 }

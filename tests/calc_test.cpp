@@ -228,6 +228,8 @@ TEST(calc, sum)
         {1.0, 0x1p-53, 1.0}, {1.0 + 0x1p-52, 0x1p-53, 1.0 + 0x1p-51}, {0x1p53, 1.0, 0x1p53}, {0x1p53, 3.0, 0x1p53 + 4},
         {0.1, -0.1, 0.0}, {1e300, 1e-300, 1e300}, {-1e300, -1e-300, -1e300}, {1.0, -0x1p-60, 1.0}, {1.0, -0x1p-54 - 0x1p-60, 1.0 - 0x1p-53},
         {1.0, -0x1p-54, 1.0}, {3.5, -1.25, 2.25}, {-2.0, 0.0, -2.0},
+        // Past the normal range: a subnormal result, subnormal operands, and an overflow.
+        {0x1.8p-1022, -0x1p-1022, 0x1p-1023}, {0x1p-1074, 0x1p-1074, 0x1p-1073}, {1e308, 1e308, HUGE_VAL},
     };
     for (const auto& r : rows)
         EXPECT_EQ(sum(r.a, r.b), r.s) << r.a << " + " << r.b;
