@@ -79,8 +79,29 @@ constexpr fault faults[] = {
     {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels"},
     {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
     {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @"},
+    {err::nohome, "no_home", "no home folder", "set HOME or XDG_CONFIG_HOME to a full path, or give --wheels"},
+    {err::fileread, "file_unreadable", nullptr, "cannot be read: @"},
+    {err::filejson, "file_not_json", nullptr, "is not JSON: @"},
+    {err::fileformat, "file_not_wheels", nullptr, "is no file of knurl wheels: @"},
+    {err::filelater, "file_later", nullptr, "is version #, later than this knurl reads (1)"},
+    {err::filebig, "file_too_large", nullptr, "is more than 1 MiB"},
+    {err::filemany, "file_too_many", nullptr, "holds more than 1,000 wheels"},
+    {err::noname, "wheel_no_name", nullptr, "a wheel without a name"},
+    {err::nowords, "wheel_no_words", nullptr, "has no words"},
+    {err::manywords, "wheel_too_many_words", nullptr, "has more than 32 words"},
+    {err::badwords, "wheel_refused", nullptr, "@"},
+    {err::notwheel, "wheel_not_a_wheel", nullptr, "@ is not the wheel's"},
+    {err::filelink, "file_link", nullptr, "is a link to no regular file of yours: nothing changed"},
+    {err::notfile, "file_not_regular", nullptr, "is not a regular file: nothing changed"},
+    {err::filewrite, "file_unwritable", nullptr, "cannot be written (@): nothing changed"},
+    {err::filefull, "file_full", nullptr, "would pass 1 MiB or 1,000 wheels: nothing changed"},
+    {err::notsaved, "not_saved", nullptr, "is not saved; nearest: @"},
+    {err::nosaved, "none_saved", nullptr, "finds no saved wheels: save one with --save"},
+    {err::inuse, "name_in_use", nullptr, "is saved already: give --replace to replace it"},
+    {err::badname, "bad_name", nullptr, "must be 1 to 32 bytes of text, no control characters"},
+    {err::twochanges, "save_and_forget", "--save and --forget", "save or forget, one at a time"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::notcounted) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::twochanges) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
 static_assert(longest == 10000, "the words of range_too_long give the longest range");
 
@@ -113,8 +134,52 @@ const char* markname(err e, char mark)
 
 bool fail(refusal* r, err code, const char* what, const char* given)
 {
-    *r = {code, what, given, 0, 0, nullptr, 0, unit::inch};
+    *r = {code, what, given, 0, 0, nullptr, 0, unit::inch, nullptr, 0, 0, nullptr};
     return false;
+}
+
+namespace {
+
+// c shows as itself on a terminal.
+bool shows(char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F; }
+
+// The words of a fault of the file of wheels after "knurl: " and its path:
+// the place, then why, into s (cap bytes).
+void placeof(const refusal& r, const char* because, char* s, std::size_t cap)
+{
+    std::size_t n = 0;
+    s[0] = '\0';
+    char num[48]; // 48: as markof() holds
+    if (r.line > 0) {
+        put(s, cap, &n, ", line ");
+        fixed(num, sizeof num, static_cast<double>(r.line), 0, false, false);
+        put(s, cap, &n, num);
+        put(s, cap, &n, ", column ");
+        fixed(num, sizeof num, static_cast<double>(r.col), 0, false, false);
+        put(s, cap, &n, num);
+    } else if (r.wheel) {
+        // The name as far as 24 characters, each byte that would not print as itself as "?".
+        put(s, cap, &n, ", wheel '");
+        std::size_t k = 0;
+        for (; r.wheel[k] && k < 24; ++k) {
+            const char c[2] = {shows(r.wheel[k]) ? r.wheel[k] : '?', '\0'};
+            put(s, cap, &n, c);
+        }
+        put(s, cap, &n, r.wheel[k] ? "...'" : "'");
+    }
+    put(s, cap, &n, ": ");
+    put(s, cap, &n, because);
+}
+
+} // namespace
+
+bool pathbelow(const refusal& r)
+{
+    if (!r.file)
+        return false;
+    char s[256]; // 256: as message() holds
+    message(r, s, sizeof s);
+    return std::strncmp(s + 7, r.file, std::strlen(r.file)) != 0;
 }
 
 void message(const refusal& r, char* s, std::size_t cap)
@@ -129,6 +194,23 @@ void message(const refusal& r, char* s, std::size_t cap)
         if (!markof(r, *w, fig, sizeof fig) && *w != '@')
             fig[0] = *w, fig[1] = '\0';
         put(because, sizeof because, &wn, fig);
+    }
+
+    // A fault of the file of wheels: its path whole where the line then fits
+    // 80 columns and every byte of it prints as itself, else the words say
+    // it stands below, on a line of its own.
+    if (r.file) {
+        char place[224]; // 224: the place, and the words of 160
+        placeof(r, because, place, sizeof place);
+        std::size_t n = 0, k = std::strlen(r.file);
+        bool plain = k > 0;
+        for (std::size_t i = 0; i < k; ++i)
+            plain = plain && shows(r.file[i]);
+        s[0] = '\0';
+        put(s, cap, &n, "knurl: ");
+        put(s, cap, &n, plain && 7 + k + std::strlen(place) <= 80 ? r.file : "the file of wheels below");
+        put(s, cap, &n, place);
+        return;
     }
 
     // 2. What it is about, and the text given, cut so that the line fits 80
@@ -173,6 +255,12 @@ void showrefusal(const refusal& r)
     char s[256]; // 256: the longest words, an option's name and 48 characters quoted
     message(r, s, sizeof s);
     std::fputs(s, stderr);
+    if (pathbelow(r)) {
+        // The path whole on its own line, each byte that would not print as itself as "?".
+        std::fputc('\n', stderr);
+        for (const char* c = r.file; *c; ++c)
+            std::fputc(shows(*c) ? *c : '?', stderr);
+    }
     std::fputs("\nTry 'knurl --help' for more information.\n", stderr);
 }
 

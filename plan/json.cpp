@@ -129,6 +129,17 @@ void showjson(const answer& a)
             str(a.no.given);
         }
         figures(a.no);
+        if (a.no.file) {
+            // The file of wheels at fault, and the place in it.
+            name("file");
+            str(a.no.file);
+            if (a.no.line > 0)
+                std::printf(",\"line\":%lld,\"column\":%lld", static_cast<long long>(a.no.line), static_cast<long long>(a.no.col));
+            if (a.no.wheel) {
+                name("wheel");
+                str(a.no.wheel);
+            }
+        }
         name("message");
         str(m);
         std::fputs("}}\n", stdout);

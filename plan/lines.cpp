@@ -145,6 +145,29 @@ constexpr linedef lines[] = {
     {key::test_knurl, "test_knurl", "", "Test knurl", " = ", role::detail,
      {{fid::crests}, {fid::on, " on ", ", the wheel's penetration and all"}},
      "the count the pitch came from, which holds the wheel's penetration on the material"},
+    {key::using_wheel, "using", "", "Wheel", " = ", role::detail,
+     {{fid::name}, {fid::words, ", saved: ", "", "", false, verdict::yes, true}},
+     "the saved wheel --use plans with, and its words"},
+    {key::saved_wheels, "saved_wheels", "", "Saved wheels", " = ", role::answer,
+     {{fid::tracking}, {fid::file, ", in ", "", "", false, verdict::yes, true}}, "how many wheels the file holds, and the file"},
+    {key::saved_wheel, "saved_wheel", "", "", "", role::answer,
+     {{fid::name, "", " = "}, {fid::words}, {fid::spacing, ": ", " round the work", "", false, verdict::yes, true}},
+     "a saved wheel: its name, its words and its tooth spacing round the work"},
+    {key::saved, "saved", "", "Saved", " = ", role::detail,
+     {{fid::name}, {fid::words, ": ", "", "", false, verdict::yes, true}}, "the wheel --save saved, and its words"},
+    {key::replaced, "replaced", "", "Replaced", " = ", role::detail,
+     {{fid::name}, {fid::words, ": ", "", "", false, verdict::yes, true}}, "the wheel --save --replace replaced, and its new words"},
+    {key::forgot, "forgot", "", "Forgot", " = ", role::detail,
+     {{fid::name}, {fid::words, ": ", "", "", false, verdict::yes, true}}, "the wheel --forget removed, and its words"},
+    {key::mine_wheel, "mine_wheel", "", "", "", role::answer,
+     {{fid::name}, {fid::crests, " = "}, {fid::spacings, ", ", " of a tooth spacing off"}}, "a saved wheel that tracks"},
+    {key::mine_nearest, "mine_nearest", "", "Nearest", " = ", role::answer,
+     {{fid::name}, {fid::crests, ": "}, {fid::spacings, ", ", " of a tooth spacing off"}},
+     "the saved wheel that comes nearest, when none tracks"},
+    {key::mine_left_out, "mine_left_out", "", "Left out", " = ", role::warning,
+     {{fid::name, "", ": --tol is half its tooth spacing or more"}}, "a saved wheel not tried: --tol passes every blank on it"},
+    {key::nearest_saved, "nearest_saved", "", "Nearest saved", " = ", role::answer, {{fid::name}, {fid::offby, ", "}},
+     "the saved wheel nearest the pitch measured"},
     {key::coarse_pitch, "note", "coarse_pitch", "Note", " = ", role::warning,
      {{fid::length, "a ", " pitch is coarser than any wheel's"}, SUGGEST}, "a pitch coarser than 2.5 mm"},
     {key::fine_pitch, "note", "fine_pitch", "Note", " = ", role::warning,
@@ -209,7 +232,8 @@ void member(const char* name) { std::printf(",\"%s\":", name); }
 // How a field goes out in the JSON: an object of its value, its unit and
 // its text; of its whole or other value and text; a wheel's; a fraction's;
 // or a string, an array of names, a verdict's name, or true or false.
-enum class shape : std::uint8_t { length, count, number, wheel, fraction, string, names, name, flag };
+// A saved wheel's name or a path goes out whole, and its words as a list.
+enum class shape : std::uint8_t { length, count, number, wheel, fraction, string, names, name, flag, whole, list };
 
 // Each way of showing a field: its shape in the JSON, and the words that document it.
 struct formdef {
@@ -240,8 +264,11 @@ constexpr formdef forms[] = {
     {form::words, shape::string, "words"},
     {form::suggestion, shape::string, "words"},
     {form::flag, shape::flag, "true or false"},
+    {form::name, shape::whole, "a name"},
+    {form::argv, shape::list, "a list of words"},
+    {form::path, shape::whole, "a path"},
 };
-static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::flag) + 1, "a row for every form");
+static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::path) + 1, "a row for every form");
 static_assert(inplace(forms, &formdef::f), "each form's row in its place");
 
 // The JSON of field x, whose figure is fig (n characters), for results in unit ru.
@@ -281,6 +308,16 @@ void jvalue(const field& x, unit ru, const char* fig, std::size_t n)
         return;
     }
     case shape::string: jstr(fig, n); return;
+    case shape::whole: jstr(x.s, std::strlen(x.s)); return;
+    case shape::list:
+        std::putchar('[');
+        for (std::size_t i = 0; i < x.sv->nwords; ++i) {
+            if (i)
+                std::putchar(',');
+            jstr(x.sv->words[i], std::strlen(x.sv->words[i]));
+        }
+        std::putchar(']');
+        return;
     case shape::flag: std::fputs(x.b ? "true" : "false", stdout); return;
     }
     jstr(fig, n);

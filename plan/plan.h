@@ -35,6 +35,9 @@ enum class err : std::uint8_t {
     badpitchpct,
     // DIN texts, and a test knurl's count.
     notdin, dinform, wheelform, dintable, dinsets, notcounted,
+    // The file of saved wheels, and the names in it.
+    nohome, fileread, filejson, fileformat, filelater, filebig, filemany, noname, nowords, manywords, badwords,
+    notwheel, filelink, notfile, filewrite, filefull, notsaved, nosaved, inuse, badname, twochanges,
 };
 
 // The words for a code, without the option and text it is about ("is not a

@@ -22,6 +22,24 @@ void add(char* s, std::size_t cap, std::size_t* at, const char* text, std::size_
 }
 void add(char* s, std::size_t cap, std::size_t* at, const char* text) { add(s, cap, at, text, std::strlen(text)); }
 
+// text into s at *at, as far as most bytes, cut before a byte that
+// continues a UTF-8 letter, then "..."; a control byte as "?", so that no
+// saved name can drive the terminal.
+void clipped(char* s, std::size_t cap, std::size_t* at, const char* text, std::size_t most)
+{
+    std::size_t k = std::strlen(text), keep = k;
+    if (k > most)
+        for (keep = most; keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80; --keep) {
+        }
+    for (std::size_t i = 0; i < keep && *at + 1 < cap; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        s[(*at)++] = c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    s[*at] = '\0';
+    if (keep < k)
+        add(s, cap, at, "...");
+}
+
 // A number's text with commas between the groups of three integer digits,
 // after its sign, into s at *at: "-45070.3414" as "-45,070.3414".
 void grouped(char* s, std::size_t cap, std::size_t* at, const char* num)
@@ -225,6 +243,14 @@ std::size_t figure(const field& x, unit ru, char* s, std::size_t cap)
         add(s, cap, &n, x.t.u);
         return n;
     case form::flag: return 0;
+    case form::name: clipped(s, cap, &n, x.s, mostname); return n;
+    case form::argv: {
+        char w[256]; // 256: past mostshown, so that a cut shows as one
+        wordsof(*x.sv, w, sizeof w);
+        clipped(s, cap, &n, w, mostshown);
+        return n;
+    }
+    case form::path: clipped(s, cap, &n, x.s, 52); return n;
     }
     add(s, cap, &n, "%");
     return n;
