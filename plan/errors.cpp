@@ -10,11 +10,13 @@ namespace {
 // Every fault's stable name, the words that name it when no option does, and
 // why it was refused. In the words "#" stands for the refusal's count, "~"
 // for its tooth spacings, "@" for the question it names and "&" for its length.
+// The code and the words are arrays, not pointers, so that the loader has
+// less to relocate at every start; each size holds the longest with room to grow.
 struct fault {
     err e; // the row's own code, checked below
-    const char* code;
+    char code[28];
     const char* lead;
-    const char* why;
+    char why[72];
 };
 constexpr fault faults[] = {
     {err::none, "none", nullptr, ""},
@@ -179,7 +181,12 @@ bool pathbelow(const refusal& r)
         return false;
     char s[256]; // 256: as message() holds
     message(r, s, sizeof s);
-    return std::strncmp(s + 7, r.file, std::strlen(r.file)) != 0;
+    // Said below when the words stand in its place.
+    const char* below = "the file of wheels below";
+    const char* t = s + 7;
+    while (*below && *t == *below)
+        ++t, ++below;
+    return !*below;
 }
 
 void message(const refusal& r, char* s, std::size_t cap)
@@ -257,9 +264,9 @@ void showrefusal(const refusal& r)
     std::fputs(s, stderr);
     if (pathbelow(r)) {
         // The path whole on its own line, each byte that would not print as itself as "?".
-        std::fputc('\n', stderr);
+        std::putc('\n', stderr);
         for (const char* c = r.file; *c; ++c)
-            std::fputc(shows(*c) ? *c : '?', stderr);
+            std::putc(shows(*c) ? *c : '?', stderr);
     }
     std::fputs("\nTry 'knurl --help' for more information.\n", stderr);
 }

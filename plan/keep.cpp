@@ -1,11 +1,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdlib>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "plan/planx.h"
@@ -17,15 +14,18 @@ namespace {
 // The folder of path into s (mostpath + 1 bytes): all before its last "/", "." for none, "/" for the root's.
 void folderof(const char* path, char* s)
 {
-    const char* slash = std::strrchr(path, '/');
+    const char* slash = nullptr;
+    for (const char* c = path; *c; ++c)
+        if (*c == '/')
+            slash = c;
     if (!slash) {
-        std::memcpy(s, ".", 2);
+        copy(s, ".", 2);
         return;
     }
     auto k = static_cast<std::size_t>(slash - path);
     if (k == 0)
         k = 1;
-    std::memcpy(s, path, k);
+    copy(s, path, k);
     s[k] = '\0';
 }
 
@@ -37,7 +37,7 @@ bool makefolders(char* path)
             continue;
         const char keep = *c;
         *c = '\0';
-        bool made = mkdir(path, 0700) == 0 || errno == EEXIST;
+        bool made = sys::mkdir(path, 0700) == 0 || errno == EEXIST;
         *c = keep;
         if (!made)
             return false;
@@ -49,7 +49,7 @@ bool makefolders(char* path)
 bool writeall(int fd, const char* s, std::size_t n)
 {
     while (n) {
-        ssize_t k = write(fd, s, n);
+        long k = sys::write(fd, s, n);
         if (k < 0 && errno == EINTR)
             continue;
         if (k <= 0)
@@ -90,25 +90,25 @@ bool lockshelf(refusal* r, shelf* sh)
     //    regular file the user owns; the link itself stays a link.
     char cur[mostpath + 1];
     std::size_t k = std::strlen(sh->path);
-    std::memcpy(cur, sh->path, k + 1);
+    copy(cur, sh->path, k + 1);
     bool linked = false, there = false;
     for (int hops = 0;; ++hops) {
-        struct stat st;
-        if (lstat(cur, &st) != 0) {
+        sys::info st;
+        if (!sys::lstat(cur, &st)) {
             if (errno != ENOENT)
                 return filefault(r, *sh, err::fileread, ~std::size_t{0}, nullptr, "its path cannot be followed");
             if (linked)
                 return filefault(r, *sh, err::filelink);
             break;
         }
-        if (S_ISLNK(st.st_mode)) {
+        if (st.link) {
             char to[mostpath + 1];
-            ssize_t n = hops < 40 ? readlink(cur, to, mostpath) : -1; // 40: the system's own limit on links
+            long n = hops < 40 ? sys::readlink(cur, to, mostpath) : -1; // 40: the system's own limit on links
             if (n < 0 || static_cast<std::size_t>(n) >= mostpath)
                 return filefault(r, *sh, err::filelink);
             to[n] = '\0';
             if (to[0] == '/')
-                std::memcpy(cur, to, static_cast<std::size_t>(n) + 1);
+                copy(cur, to, static_cast<std::size_t>(n) + 1);
             else {
                 // A relative link is relative to the folder that holds it.
                 char dir[mostpath + 1];
@@ -116,26 +116,26 @@ bool lockshelf(refusal* r, shelf* sh)
                 std::size_t d = std::strlen(dir);
                 if (d + 1 + static_cast<std::size_t>(n) > mostpath)
                     return filefault(r, *sh, err::filelink);
-                std::memcpy(cur, dir, d);
+                copy(cur, dir, d);
                 cur[d] = '/';
-                std::memcpy(cur + d + 1, to, static_cast<std::size_t>(n) + 1);
+                copy(cur + d + 1, to, static_cast<std::size_t>(n) + 1);
             }
             linked = true;
             continue;
         }
-        if (!S_ISREG(st.st_mode) || (linked && st.st_uid != geteuid()))
+        if (!st.regular || (linked && st.uid != sys::euid()))
             return filefault(r, *sh, linked ? err::filelink : err::notfile);
-        sh->mode = st.st_mode & 07777;
+        sh->mode = st.mode;
         there = true;
         break;
     }
     if (!there) {
         // A new file as any the user makes: 0666 less the umask.
-        mode_t m = umask(022);
-        umask(m);
+        unsigned m = sys::umask(022);
+        sys::umask(m);
         sh->mode = 0666 & ~m;
     }
-    std::memcpy(sh->target, cur, std::strlen(cur) + 1);
+    copy(sh->target, cur, std::strlen(cur) + 1);
 
     // 2. Its folder, made where it is not, and locked from the read to the
     //    rename: the folder, not the file, which each change replaces.
@@ -143,10 +143,10 @@ bool lockshelf(refusal* r, shelf* sh)
     folderof(cur, dir);
     if (!there && !makefolders(dir))
         return filefault(r, *sh, err::filewrite, ~std::size_t{0}, nullptr, "its folder cannot be made");
-    sh->dir = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    sh->dir = sys::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (sh->dir < 0)
         return filefault(r, *sh, err::filewrite, ~std::size_t{0}, nullptr, "its folder cannot be opened");
-    while (flock(sh->dir, LOCK_EX) != 0)
+    while (sys::flock(sh->dir, LOCK_EX) != 0)
         if (errno != EINTR) {
             unlockshelf(sh);
             return filefault(r, *sh, err::filewrite, ~std::size_t{0}, nullptr, "its folder cannot be locked");
@@ -158,8 +158,8 @@ void unlockshelf(shelf* sh)
 {
     if (sh->dir < 0)
         return;
-    flock(sh->dir, LOCK_UN);
-    close(sh->dir);
+    sys::flock(sh->dir, LOCK_UN);
+    sys::close(sh->dir);
     sh->dir = -1;
 }
 
@@ -170,29 +170,29 @@ bool writeshelf(refusal* r, shelf* sh, const splice* ops, std::size_t nops)
     char dir[mostpath + 1], tmp[mostpath + 32]; // 32: "/.knurl-wheels.XXXXXX" and the zero
     folderof(sh->target, dir);
     std::size_t d = std::strlen(dir);
-    std::memcpy(tmp, dir, d);
-    std::memcpy(tmp + d, "/.knurl-wheels.XXXXXX", 22);
+    copy(tmp, dir, d);
+    copy(tmp + d, "/.knurl-wheels.XXXXXX", 22);
     const char* step = "a new file cannot be made";
     int fd = mkstemp(tmp);
     bool ok = fd >= 0;
     if (ok) {
         step = "it cannot be written";
-        ok = fchmod(fd, static_cast<mode_t>(sh->mode)) == 0;
+        ok = sys::fchmod(fd, sh->mode) == 0;
         std::size_t at = 0;
         for (std::size_t i = 0; ok && i < nops; ++i) {
             ok = writeall(fd, sh->text + at, ops[i].from - at) && writeall(fd, ops[i].ins, ops[i].n);
             at = ops[i].to;
         }
-        ok = ok && writeall(fd, sh->text + at, sh->size - at) && fsync(fd) == 0;
-        ok = close(fd) == 0 && ok;
+        ok = ok && writeall(fd, sh->text + at, sh->size - at) && sys::fsync(fd) == 0;
+        ok = sys::close(fd) == 0 && ok;
         if (ok) {
             step = "it cannot be replaced";
-            ok = rename(tmp, sh->target) == 0;
+            ok = sys::rename(tmp, sh->target) == 0;
         }
         if (!ok)
-            unlink(tmp);
+            sys::unlink(tmp);
         else
-            fsync(sh->dir); // the rename itself, kept
+            sys::fsync(sh->dir); // the rename itself, kept
     }
     unlockshelf(sh);
     return ok || filefault(r, *sh, err::filewrite, ~std::size_t{0}, nullptr, step);
@@ -215,7 +215,8 @@ bool keep(refusal* r, const args& a, answer* out)
         if (!writeshelf(r, &sh, &cut, 1))
             return false;
         was = *s;
-        std::memmove(sh.w + i, sh.w + i + 1, (sh.n - i - 1) * sizeof sh.w[0]);
+        for (std::size_t j = i; j + 1 < sh.n; ++j)
+            sh.w[j] = sh.w[j + 1];
         --sh.n;
         add(out, key::forgot).set<fid::name>(was.name).set<fid::words>(&was);
         return true;
@@ -234,7 +235,7 @@ bool keep(refusal* r, const args& a, answer* out)
         printable = static_cast<unsigned char>(n0[i]) >= 0x20 && n0[i] != 0x7F;
     if (!printable)
         return fail(r, err::badname, a.save.name, a.save.text);
-    std::memcpy(name, n0, len);
+    copy(name, n0, len);
     name[len] = '\0';
 
     // 3. Its words, the wheel's of the canonical vector, as the page saves them.
@@ -244,7 +245,7 @@ bool keep(refusal* r, const args& a, answer* out)
     auto put = [&](const char* s, std::size_t n) {
         if (used + n >= sizeof text)
             return false;
-        std::memcpy(text + used, s, n);
+        copy(text + used, s, n);
         used += n;
         return true;
     };
@@ -280,7 +281,7 @@ bool keep(refusal* r, const args& a, answer* out)
     std::size_t hn = 0;
     auto cat = [&](const char* s, std::size_t n) {
         if (hn + n < sizeof whole)
-            std::memcpy(whole + hn, s, n), hn += n;
+            copy(whole + hn, s, n), hn += n;
     };
     static constexpr char fresh[] = "{\n \"knurl-wheels\": 1,\n \"wheels\": [\n  ";
     const saved* old = named(sh, name);

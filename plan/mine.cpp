@@ -6,11 +6,13 @@ namespace planner {
 
 namespace {
 
+// A wheel's words as read: large, and the page's stack is small.
+constinit args wa{};
+
 // A saved wheel's words read again (the file was checked as it was read),
 // with its pitches in unit ru (its own when none) and its marking. False after filling *r.
 bool pitchofsaved(refusal* r, const saved& s, unit ru, pitch* p, wheel* w, unit* own = nullptr)
 {
-    static args wa; // large, and the page's stack is small
     unit bare, u;
     if (!wheelargs(r, s, &wa, &bare, &u))
         return false;

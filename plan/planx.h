@@ -952,6 +952,34 @@ struct shelf {
     unsigned mode;             // its permission bits, which the new file takes
 };
 
+// The system's calls for the file of wheels (plan/sys.cpp): each as the C
+// library's of its name, -1 (or false) and errno when it fails.
+namespace sys {
+struct info {
+    bool regular, link;
+    unsigned mode, uid; // the permission bits; the owner
+};
+int open(const char* path, int flags, unsigned mode = 0);
+long read(int fd, char* s, std::size_t n);
+long write(int fd, const char* s, std::size_t n);
+int close(int fd);
+int fsync(int fd);
+int fchmod(int fd, unsigned mode);
+int flock(int fd, int op);
+bool stat(int fd, info* i);
+bool lstat(const char* path, info* i);
+long readlink(const char* path, char* s, std::size_t n);
+int mkdir(const char* path, unsigned mode);
+int unlink(const char* path);
+unsigned umask(unsigned mode);
+int rename(const char* from, const char* to);
+unsigned euid();
+} // namespace sys
+
+// n bytes from from to to, which may overlap: the file's code calls no more
+// of the C library than the rest of knurl, each call a symbol bound at every start.
+void copy(void* to, const void* from, std::size_t n);
+
 // The one file of wheels of a run, kept out of the stack.
 shelf& theshelf();
 

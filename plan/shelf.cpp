@@ -1,6 +1,4 @@
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,6 +15,18 @@ shelf& theshelf()
     // uses the file never touches a page of it.
     static shelf sh;
     return sh;
+}
+
+void copy(void* to, const void* from, std::size_t n)
+{
+    auto* t = static_cast<unsigned char*>(to);
+    const auto* f = static_cast<const unsigned char*>(from);
+    if (t < f)
+        for (std::size_t i = 0; i < n; ++i)
+            t[i] = f[i];
+    else
+        for (std::size_t i = n; i > 0; --i)
+            t[i - 1] = f[i - 1];
 }
 
 bool wheelword(std::size_t opt)
@@ -304,7 +314,10 @@ bool value(reader* p)
         return nested(p, c);
     for (const char* word : {"true", "false", "null"}) {
         std::size_t k = std::strlen(word);
-        if (left >= k && std::memcmp(t, word, k) == 0) {
+        std::size_t same = 0;
+        while (same < k && same < left && t[same] == word[same])
+            ++same;
+        if (same == k) {
             p->i += k;
             return true;
         }
@@ -392,6 +405,10 @@ bool wheelobj(reader* p, saved* w)
     return true;
 }
 
+// A wheel's words as read, for the check: large, and the page's stack is
+// small; at namespace scope, so that it is set up as the program loads.
+constinit args checked{};
+
 // s holds something besides blanks, as the page asks of a name.
 bool filled(const char* s)
 {
@@ -420,8 +437,8 @@ bool shelfpath(refusal* r, const args& a, shelf* sh)
     if (!home || home[0] != '/' || std::strlen(home) > mostpath)
         return fail(r, err::nohome, nullptr);
     std::size_t k = std::strlen(home);
-    std::memcpy(sh->made, home, k);
-    std::memcpy(sh->made + k, rest, std::strlen(rest) + 1);
+    copy(sh->made, home, k);
+    copy(sh->made + k, rest, std::strlen(rest) + 1);
     sh->path = sh->made;
     return true;
 }
@@ -430,29 +447,29 @@ bool readshelf(refusal* r, shelf* sh)
 {
     // 1. The whole file, or none there: no wheels.
     sh->n = 0, sh->size = 0, sh->exists = false, sh->listed = false;
-    int fd = open(sh->path, O_RDONLY | O_CLOEXEC);
+    int fd = sys::open(sh->path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return true;
         return filefault(r, *sh, err::fileread, ~std::size_t{0}, nullptr, reason(errno));
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
+    sys::info st;
+    if (!sys::stat(fd, &st) || !st.regular) {
+        sys::close(fd);
         return filefault(r, *sh, err::notfile);
     }
     std::size_t n = 0;
-    for (ssize_t k; n < sizeof sh->text && (k = read(fd, sh->text + n, sizeof sh->text - n)) != 0;) {
+    for (long k; n < sizeof sh->text && (k = sys::read(fd, sh->text + n, sizeof sh->text - n)) != 0;) {
         if (k < 0) {
             if (errno == EINTR)
                 continue;
             int e = errno;
-            close(fd);
+            sys::close(fd);
             return filefault(r, *sh, err::fileread, ~std::size_t{0}, nullptr, reason(e));
         }
         n += static_cast<std::size_t>(k);
     }
-    close(fd);
+    sys::close(fd);
     sh->exists = true;
     if (n > mostbytes)
         return filefault(r, *sh, err::filebig);
@@ -550,7 +567,6 @@ bool readshelf(refusal* r, shelf* sh)
         return format("no \"wheels\" list", 0);
 
     // 3. Each wheel: a name, and words the planner reads as a wheel's.
-    static args wa; // a wheel's words as read: large, and the page's stack is small
     for (std::size_t i = 0; i < sh->n; ++i) {
         const saved& w = sh->w[i];
         if (!w.name || !filled(w.name))
@@ -561,7 +577,7 @@ bool readshelf(refusal* r, shelf* sh)
             return filefault(r, *sh, err::manywords, ~std::size_t{0}, w.name);
         refusal why{};
         unit b, u;
-        if (!wheelargs(&why, w, &wa, &b, &u)) {
+        if (!wheelargs(&why, w, &checked, &b, &u)) {
             // The planner's own words for the fault, after its "knurl: ".
             static char said[256]; // 256: as message() holds
             message(why, said, sizeof said);
@@ -699,7 +715,7 @@ const saved* findsaved(refusal* r, const shelf& sh, const word& w)
             if (j == 0) {
                 for (std::size_t i = 0; i < 36; ++i)
                     names[n++] = static_cast<unsigned char>(name[i]) >= 0x20 && static_cast<unsigned char>(name[i]) < 0x7F ? name[i] : '?';
-                std::memcpy(names + n, "...", 3), n += 3;
+                copy(names + n, "...", 3), n += 3;
             }
             break;
         }
