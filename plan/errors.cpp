@@ -92,7 +92,7 @@ constexpr fault faults[] = {
     {err::nowords, "wheel_no_words", nullptr, "has no words"},
     {err::manywords, "wheel_too_many_words", nullptr, "has more than 32 words"},
     {err::badwords, "wheel_refused", nullptr, "@"},
-    {err::notwheel, "wheel_not_a_wheel", nullptr, "@ is not the wheel's"},
+    {err::notwheel, "wheel_not_a_wheel", nullptr, "gives an option no wheel has: @"},
     {err::filelink, "file_link", nullptr, "is a link to no regular file of yours: nothing changed"},
     {err::notfile, "file_not_regular", nullptr, "is not a regular file: nothing changed"},
     {err::filewrite, "file_unwritable", nullptr, "cannot be written (@): nothing changed"},

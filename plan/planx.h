@@ -143,12 +143,6 @@ inline constexpr optdef options[] = {
     {"--crests", &args::crests, ask::identify, kind::count, "N", "", 0, "with --identify: N crests counted on DIAMETER"},
     {"--spacing", &args::spacing, ask::identify, kind::length, "L", "", 0, "with --identify: inked lines L apart, square to them"},
     {"--over", &args::over, ask::identify, kind::count, "K", "", 0, "with --spacing: L spans K spacings (1 by default)"},
-    {"--in", nullptr, ask::all, kind::flag, "", "", 0, ""},
-    {"--mm", nullptr, ask::all, kind::flag, "", "", 0,
-     "bare numbers and results in inches or millimetres; without either, bare numbers take the unit "
-     "written on the wheel and the work (inches when none), and results the unit of DIAMETER (or MIN); "
-     "a unit on any other length is its own"},
-    {"--json", nullptr, ask::all, kind::flag, "", "", 0, "the answer, or the refusal, as one JSON object"},
     {"--wheels", &args::wheels, ask::all, kind::word, "FILE", "", 0,
      "the file of saved wheels, in place of $XDG_CONFIG_HOME/knurl/wheels.json (~/.config/knurl/wheels.json)"},
     {"--use", &args::use, ask::wheeled, kind::word, "NAME", "", 0,
@@ -160,6 +154,12 @@ inline constexpr optdef options[] = {
     {"--replace", nullptr, ask::blank | ask::growth | ask::range | ask::chart | ask::mine, kind::flag, "", "", 0,
      "with --save, replace the saved wheel of that name"},
     {"--forget", &args::forget, ask::blank | ask::growth | ask::range | ask::chart | ask::mine, kind::word, "NAME", "", 0, "remove the saved wheel NAME"},
+    {"--in", nullptr, ask::all, kind::flag, "", "", 0, ""},
+    {"--mm", nullptr, ask::all, kind::flag, "", "", 0,
+     "bare numbers and results in inches or millimetres; without either, bare numbers take the unit "
+     "written on the wheel and the work (inches when none), and results the unit of DIAMETER (or MIN); "
+     "a unit on any other length is its own"},
+    {"--json", nullptr, ask::all, kind::flag, "", "", 0, "the answer, or the refusal, as one JSON object"},
     {"--list-options", nullptr, 0, kind::flag, "", "", 0, "the options as JSON, for scripts and completion"},
     {"--help", nullptr, 0, kind::flag, "", "", 'h', "show this help and exit"},
     {"--version", nullptr, 0, kind::flag, "", "", 'V', "show the version and exit"},
