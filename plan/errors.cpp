@@ -84,15 +84,15 @@ constexpr fault faults[] = {
     {err::nohome, "no_home", "no home folder", "set HOME or XDG_CONFIG_HOME to a full path, or give --wheels"},
     {err::fileread, "file_unreadable", nullptr, "cannot be read: @"},
     {err::filejson, "file_not_json", nullptr, "is not JSON: @"},
-    {err::fileformat, "file_not_wheels", nullptr, "is no file of knurl wheels: @"},
-    {err::filelater, "file_later", nullptr, "is version #, later than this knurl reads (1)"},
+    {err::fileformat, "file_not_wheels", nullptr, "@"},
+    {err::filelater, "file_later", nullptr, "is version #; this knurl reads 1"},
     {err::filebig, "file_too_large", nullptr, "is more than 1 MiB"},
     {err::filemany, "file_too_many", nullptr, "holds more than 1,000 wheels"},
     {err::noname, "wheel_no_name", nullptr, "a wheel without a name"},
     {err::nowords, "wheel_no_words", nullptr, "has no words"},
     {err::manywords, "wheel_too_many_words", nullptr, "has more than 32 words"},
     {err::badwords, "wheel_refused", nullptr, "@"},
-    {err::notwheel, "wheel_not_a_wheel", nullptr, "gives an option no wheel has: @"},
+    {err::notwheel, "wheel_not_a_wheel", nullptr, "is no option of a wheel's"},
     {err::filelink, "file_link", nullptr, "is a link to no regular file of yours: nothing changed"},
     {err::notfile, "file_not_regular", nullptr, "is not a regular file: nothing changed"},
     {err::filewrite, "file_unwritable", nullptr, "cannot be written (@): nothing changed"},
@@ -182,7 +182,7 @@ bool pathbelow(const refusal& r)
     char s[256]; // 256: as message() holds
     message(r, s, sizeof s);
     // Said below when the words stand in its place.
-    const char* below = "the file of wheels below";
+    const char* below = "the file below";
     const char* t = s + 7;
     while (*below && *t == *below)
         ++t, ++below;
@@ -215,8 +215,10 @@ void message(const refusal& r, char* s, std::size_t cap)
             plain = plain && shows(r.file[i]);
         s[0] = '\0';
         put(s, cap, &n, "knurl: ");
-        put(s, cap, &n, plain && 7 + k + std::strlen(place) <= 80 ? r.file : "the file of wheels below");
+        put(s, cap, &n, plain && 7 + k + std::strlen(place) <= 80 ? r.file : "the file below");
         put(s, cap, &n, place);
+        if (n > 80) // words of the planner's own, quoted from a wheel, give way at the line's end
+            copy(s + 77, "...", 4);
         return;
     }
 

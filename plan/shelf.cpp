@@ -165,14 +165,14 @@ bool string(reader* p, bool keep, const char** out)
     };
     for (;;) {
         if (p->i >= p->sh->size)
-            return bad(p, "the file ends inside a string", p->i);
+            return bad(p, "the file ends in a string", p->i);
         const auto c = static_cast<unsigned char>(p->sh->text[p->i]);
         if (c == '"') {
             ++p->i;
             break;
         }
         if (c < 0x20)
-            return bad(p, "a control character inside a string", p->i);
+            return bad(p, "a control character", p->i);
         if (c != '\\') {
             if (keep && p->used < mostbytes)
                 pool[p->used++] = static_cast<char>(c);
@@ -341,7 +341,7 @@ bool wheelobj(reader* p, saved* w)
     *w = {};
     w->at = p->i;
     if (peek(*p) != '{' || p->i >= p->sh->size)
-        return bad(p, "a wheel that is not an object", p->i);
+        return bad(p, "a wheel not an object", p->i);
     ++p->i, ++p->depth;
     blanks(p);
     bool empty = peek(*p) == '}';
@@ -482,7 +482,7 @@ bool readshelf(refusal* r, shelf* sh)
     blanks(&p);
     if (peek(p) != '{' || p.i >= n)
         return p.i >= n ? filefault(r, *sh, err::filejson, p.i, nullptr, "the file holds no value")
-                        : (value(&p), p.fault) ? json() : format("it is not an object", 0);
+                        : (value(&p), p.fault) ? json() : format("is not an object", 0);
     ++p.i;
     bool versioned = false, one = false, later = false;
     std::size_t vat = 0;
@@ -497,19 +497,19 @@ bool readshelf(refusal* r, shelf* sh)
             return json();
         const bool isversion = keyis(&p, k, mark, "knurl-wheels"), iswheels = !isversion && keyis(&p, k, mark, "wheels");
         if ((isversion && versioned) || (iswheels && sh->listed))
-            return format(isversion ? "two versions" : "two lists of wheels", kat);
+            return format(isversion ? "has two versions" : "has two lists of wheels", kat);
         blanks(&p);
         if (isversion) {
             versioned = true, vat = p.i;
             const char c = peek(p);
             if (!(c == '-' || (c >= '0' && c <= '9')))
-                return value(&p) ? format("its version is not a number", vat) : json();
+                return value(&p) ? format("has a version that is no number", vat) : json();
             if (!number(&p, &one, &later))
                 return json();
         } else if (iswheels) {
             sh->listed = true;
             if (peek(p) != '[')
-                return value(&p) ? format("its wheels are not a list", p.i) : json();
+                return value(&p) ? format("has wheels that are no list", p.i) : json();
             sh->open = p.i++;
             blanks(&p);
             if (peek(p) == ']')
@@ -521,7 +521,7 @@ bool readshelf(refusal* r, shelf* sh)
                     blanks(&p);
                     if (peek(p) != '{') {
                         const std::size_t at = p.i;
-                        return value(&p) ? format("a wheel that is not an object", at) : json();
+                        return value(&p) ? format("has a wheel that is no object", at) : json();
                     }
                     if (!wheelobj(&p, &sh->w[sh->n]))
                         return json();
@@ -551,7 +551,7 @@ bool readshelf(refusal* r, shelf* sh)
     if (p.i < n)
         return filefault(r, *sh, err::filejson, p.i, nullptr, "text after the object");
     if (!versioned)
-        return format("no \"knurl-wheels\" version", 0);
+        return format("has no version", 0);
     if (later) {
         filefault(r, *sh, err::filelater, vat);
         // The version as written, up to nine digits, for the words.
@@ -562,9 +562,9 @@ bool readshelf(refusal* r, shelf* sh)
         return false;
     }
     if (!one)
-        return format("its version is not 1", vat);
+        return format("has a version that is not 1", vat);
     if (!sh->listed)
-        return format("no \"wheels\" list", 0);
+        return format("has no list of wheels", 0);
 
     // 3. Each wheel: a name, and words the planner reads as a wheel's.
     for (std::size_t i = 0; i < sh->n; ++i) {
@@ -587,6 +587,13 @@ bool readshelf(refusal* r, shelf* sh)
     return true;
 }
 
+namespace {
+
+// The text option i was given in a, when it takes one.
+const char* a_text(const args& a, std::size_t i) { return options[i].slot ? (a.*options[i].slot).text : nullptr; }
+
+} // namespace
+
 bool wheelargs(refusal* r, const saved& s, args* wa, unit* bare, unit* ru)
 {
     // Its words, then a DIAMETER of 1, so that the planner reads them as a blank's question.
@@ -600,14 +607,21 @@ bool wheelargs(refusal* r, const saved& s, args* wa, unit* bare, unit* ru)
     std::size_t done;
     if (!readargs(n, v, wa, &done, r))
         return false;
-    if (done != noptions || wa->identify || wa->json || wa->mine || wa->replace || wa->out != unit::none)
-        return fail(r, err::notwheel, nullptr, s.words[0]), r->with = "a flag", false;
+    // Only a wheel's options, and no flag: --help, --json, --mm and the like are the line's.
+    const bool flag = done != noptions || wa->identify || wa->json || wa->mine || wa->replace || wa->out != unit::none;
     for (std::size_t i = 0; i < noptions; ++i)
-        if (options[i].slot && (wa->*options[i].slot).text && !wheelword(i)) {
-            fail(r, err::notwheel, nullptr);
-            r->with = options[i].name;
-            return false;
+        if (flag ? !options[i].slot : a_text(*wa, i) && !wheelword(i)) {
+            if (flag) {
+                // The flag as the words give it.
+                for (std::size_t k = 0; k < s.nwords && k < mostwords; ++k)
+                    if (std::strcmp(s.words[k], options[i].name) == 0)
+                        return fail(r, err::notwheel, options[i].name);
+                continue;
+            }
+            return fail(r, err::notwheel, options[i].name, (wa->*options[i].slot).text);
         }
+    if (flag)
+        return fail(r, err::notwheel, s.words[0]);
     question q;
     if (!modeof(*wa, &q, r))
         return false;
