@@ -706,7 +706,7 @@ const saved* findsaved(refusal* r, const shelf& sh, const word& w)
         return nullptr;
     }
     // The three nearest names, nearest first and the file's order among
-    // equals, as far as 40 bytes (the refusal then fits 80 columns), each
+    // equals, as far as 24 bytes (the refusal then fits 80 columns), each
     // byte that would not print as itself as "?".
     constexpr int shown = 3;
     std::size_t best[shown], d[shown];
@@ -720,14 +720,14 @@ const saved* findsaved(refusal* r, const shelf& sh, const word& w)
         if (j < shown)
             best[j] = i, d[j] = di;
     }
-    static char names[48]; // 48: 40 bytes, ", ..." and the zero
+    static char names[32]; // 32: 24 bytes and the zero
     std::size_t n = 0;
     for (int j = 0; j < k; ++j) {
         const char* name = sh.w[best[j]].name;
         std::size_t len = std::strlen(name);
-        if (n + (j ? 2 : 0) + len > 40) {
+        if (n + (j ? 2 : 0) + len > 24) {
             if (j == 0) {
-                for (std::size_t i = 0; i < 36; ++i)
+                for (std::size_t i = 0; i < 21; ++i)
                     names[n++] = static_cast<unsigned char>(name[i]) >= 0x20 && static_cast<unsigned char>(name[i]) < 0x7F ? name[i] : '?';
                 copy(names + n, "...", 3), n += 3;
             }
