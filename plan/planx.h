@@ -860,6 +860,9 @@ std::size_t markof(const refusal& r, char mark, char* s, std::size_t cap);
 // same pass, from "{" to its "text" and "}".
 void showline(const answer& a, const line& l, char* s, std::size_t cap, bool json);
 
+// The length of the well-formed UTF-8 sequence that s[0..n) begins with; 0 for none.
+std::size_t seqof(const char* s, std::size_t n);
+
 // s[0..n) as a JSON string on standard output: quoted, escaped, and UTF-8
 // whatever its bytes (a byte that is not UTF-8 as U+FFFD).
 void jstr(const char* s, std::size_t n);

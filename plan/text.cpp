@@ -23,19 +23,23 @@ void add(char* s, std::size_t cap, std::size_t* at, const char* text, std::size_
 void add(char* s, std::size_t cap, std::size_t* at, const char* text) { add(s, cap, at, text, std::strlen(text)); }
 
 // text into s at *at, as far as most bytes, cut before a byte that
-// continues a UTF-8 letter, then "..."; a control byte as "?", so that no
-// saved name can drive the terminal.
+// continues a UTF-8 letter, then "..."; a control byte, or one that is not
+// UTF-8, as "?", so that no saved name can drive the terminal and the text
+// is the JSON's.
 void clipped(char* s, std::size_t cap, std::size_t* at, const char* text, std::size_t most)
 {
     std::size_t k = std::strlen(text), keep = k;
     if (k > most)
         for (keep = most; keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80; --keep) {
         }
-    for (std::size_t i = 0; i < keep && *at + 1 < cap; ++i) {
+    for (std::size_t i = 0; i < keep;) {
         auto c = static_cast<unsigned char>(text[i]);
-        s[(*at)++] = c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+        std::size_t seq = c < 0x20 || c == 0x7F ? 0 : seqof(text + i, keep - i);
+        if (!seq)
+            add(s, cap, at, "?"), ++i;
+        else
+            add(s, cap, at, text + i, seq), i += seq;
     }
-    s[*at] = '\0';
     if (keep < k)
         add(s, cap, at, "...");
 }
