@@ -744,9 +744,11 @@ class Page(unittest.TestCase):
         self.assertIn("short of it", caption)
         self.assertEqual(self.js("return knurl.last.json.lines.filter(function (l) { return l.key === 'tracks'; })[0].crests.value"), 2)
         # Every option the planner lists has the field that holds it, but the
-        # ones that ask for the answer itself, which the page sets on its own.
+        # ones that ask for the answer itself, which the page sets on its own,
+        # and the command line's file of saved wheels, which the page keeps as its own list.
         missing = self.js("""
-            var own = ['--json', '--list-options', '--help', '--version'], o = knurl.options();
+            var own = ['--json', '--list-options', '--help', '--version',
+                       '--wheels', '--use', '--mine', '--save', '--replace', '--forget'], o = knurl.options();
             return Object.keys(o).filter(function (n) {
               return own.indexOf(n) < 0 && !document.querySelector('[data-option~="' + n + '"]');
             });""")
