@@ -102,8 +102,9 @@ constexpr fault faults[] = {
     {err::inuse, "name_in_use", nullptr, "is saved already: give --replace to replace it"},
     {err::badname, "bad_name", nullptr, "must be 1 to 32 bytes of text, no control characters"},
     {err::twochanges, "save_and_forget", "--save and --forget", "save or forget, one at a time"},
+    {err::nofile, "no_file_here", nullptr, "has no file of wheels in this build"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::twochanges) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::nofile) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
 static_assert(longest == 10000, "the words of range_too_long give the longest range");
 

@@ -65,8 +65,9 @@ void identify(const args& a, unit bare, answer* out)
 
     // 3. The nearest saved wheel, when asked; then the three nearest wheels
     //    of the catalogue, each by the pitch it is marked with.
-    if (a.mine && !nearestsaved(a, pin, out))
-        return;
+    if constexpr (shelved)
+        if (a.mine && !nearestsaved(a, pin, out))
+            return;
     constexpr int shown = 3;
     std::size_t best[shown];
     double pct[mostwheels];

@@ -35,6 +35,32 @@ static_assert(askers.all, "an option named for every question but the blank");
 
 } // namespace
 
+void copy(void* to, const void* from, std::size_t n)
+{
+    auto* t = static_cast<unsigned char*>(to);
+    const auto* f = static_cast<const unsigned char*>(from);
+    if (t < f)
+        for (std::size_t i = 0; i < n; ++i)
+            t[i] = f[i];
+    else
+        for (std::size_t i = n; i > 0; --i)
+            t[i - 1] = f[i - 1];
+}
+
+bool wheelword(std::size_t opt)
+{
+    // Those that ask or shape a question, or name the file and what is done with it.
+    static constexpr char others[][12] = {"--range", "--growth", "--tol",  "--finish", "--width",
+                                          "--chart", "--step",   "--which", "--crests", "--spacing",
+                                          "--over",  "--wheels", "--use",  "--save",   "--forget"};
+    if (opt >= noptions || !options[opt].slot)
+        return false;
+    for (const auto& o : others)
+        if (std::strcmp(options[opt].name, o) == 0)
+            return false;
+    return true;
+}
+
 bool modeof(const args& a, question* q, refusal* r)
 {
     // 1. The question: what a wheel is, which wheel, a range, a finished size, or a blank.

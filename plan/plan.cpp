@@ -82,8 +82,9 @@ int plan(int argc, char** argv)
     std::size_t done;
     shelf* sh = nullptr; // the file of saved wheels, when the line uses it
     auto refused = [&] {
-        if (sh)
-            unlockshelf(sh);
+        if constexpr (shelved)
+            if (sh)
+                unlockshelf(sh);
         showrefusal(out.no);
         if (a.json)
             showjson(out);
@@ -105,21 +106,26 @@ int plan(int argc, char** argv)
     //    a wheel in it; a change locks it before it is read. A saved wheel's
     //    words stand before the line's own, as if typed.
     const bool change = a.save.text || a.forget.text;
-    if (a.use.text || a.mine || change || a.wheels.text) {
-        sh = &theshelf();
-        if (!shelfpath(&out.no, a, sh) || (change && !lockshelf(&out.no, sh)) || !readshelf(&out.no, sh))
-            return refused();
-        if (a.use.text) {
-            static saved used; // for its line, whatever a change does to the list
-            const saved* s = findsaved(&out.no, *sh, a.use);
-            if (!s)
-                return refused();
-            used = *s;
-            if (!usewheel(&out.no, argc, argv, used, &a))
-                return refused();
-            add(&out, key::using_wheel).set<fid::name>(used.name).set<fid::words>(&used);
-        }
+    if (!shelved && (a.use.text || a.mine || change || a.wheels.text)) {
+        fail(&out.no, err::nofile, a.use.text ? "--use" : a.mine ? "--mine" : a.save.text ? "--save" : a.forget.text ? "--forget" : "--wheels");
+        return refused();
     }
+    if constexpr (shelved)
+        if (a.use.text || a.mine || change || a.wheels.text) {
+            sh = &theshelf();
+            if (!shelfpath(&out.no, a, sh) || (change && !lockshelf(&out.no, sh)) || !readshelf(&out.no, sh))
+                return refused();
+            if (a.use.text) {
+                static saved used; // for its line, whatever a change does to the list
+                const saved* s = findsaved(&out.no, *sh, a.use);
+                if (!s)
+                    return refused();
+                used = *s;
+                if (!usewheel(&out.no, argc, argv, used, &a))
+                    return refused();
+                add(&out, key::using_wheel).set<fid::name>(used.name).set<fid::words>(&used);
+            }
+        }
     if (!modeof(a, &out.ask, &out.no))
         return refused();
 
@@ -139,8 +145,18 @@ int plan(int argc, char** argv)
     // 5. The answer; then the change to the file, and the list; then it shown.
     switch (out.ask) {
     case question::identify: identify(a, bare, &out); break;
-    case question::which: a.mine ? whichmine(a, bare, &out) : which(a, bare, &out); break;
-    case question::mine: mine(a, bare, &out); break;
+    case question::which:
+        if constexpr (shelved)
+            if (a.mine) {
+                whichmine(a, bare, &out);
+                break;
+            }
+        which(a, bare, &out);
+        break;
+    case question::mine:
+        if constexpr (shelved)
+            mine(a, bare, &out);
+        break;
     case question::range: range(a, bare, &out); break;
     case question::chart: chart(a, bare, &out); break;
     case question::growth: growth(a, bare, &out); break;
@@ -149,14 +165,16 @@ int plan(int argc, char** argv)
     if (out.no.code != err::none)
         return refused();
     canonical(a, bare, &out);
-    if (change && !keep(&out.no, a, &out))
-        return refused();
-    if (out.ask == question::mine && (a.mine || (!change && !a.use.text)))
-        minelist(a, &out);
-    if (out.no.code != err::none)
-        return refused();
-    if (sh)
-        unlockshelf(sh);
+    if constexpr (shelved) {
+        if (change && !keep(&out.no, a, &out))
+            return refused();
+        if (out.ask == question::mine && (a.mine || (!change && !a.use.text)))
+            minelist(a, &out);
+        if (out.no.code != err::none)
+            return refused();
+        if (sh)
+            unlockshelf(sh);
+    }
     a.json ? showjson(out) : showtext(out);
     return 0;
 }

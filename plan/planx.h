@@ -983,6 +983,14 @@ unsigned euid();
 // of the C library than the rest of knurl, each call a symbol bound at every start.
 void copy(void* to, const void* from, std::size_t n);
 
+// Whether this build has the file of saved wheels: the page keeps its own
+// list in the browser, and its one file stays small without the code.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool shelved = false;
+#else
+inline constexpr bool shelved = true;
+#endif
+
 // The one file of wheels of a run, kept out of the stack.
 shelf& theshelf();
 

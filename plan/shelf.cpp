@@ -17,32 +17,6 @@ shelf& theshelf()
     return sh;
 }
 
-void copy(void* to, const void* from, std::size_t n)
-{
-    auto* t = static_cast<unsigned char*>(to);
-    const auto* f = static_cast<const unsigned char*>(from);
-    if (t < f)
-        for (std::size_t i = 0; i < n; ++i)
-            t[i] = f[i];
-    else
-        for (std::size_t i = n; i > 0; --i)
-            t[i - 1] = f[i - 1];
-}
-
-bool wheelword(std::size_t opt)
-{
-    // Those that ask or shape a question, or name the file and what is done with it.
-    static constexpr char others[][12] = {"--range", "--growth", "--tol",  "--finish", "--width",
-                                          "--chart", "--step",   "--which", "--crests", "--spacing",
-                                          "--over",  "--wheels", "--use",  "--save",   "--forget"};
-    if (opt >= noptions || !options[opt].slot)
-        return false;
-    for (const auto& o : others)
-        if (std::strcmp(options[opt].name, o) == 0)
-            return false;
-    return true;
-}
-
 bool filefault(refusal* r, const shelf& sh, err code, std::size_t at, const char* wheel, const char* with)
 {
     fail(r, code, nullptr);
@@ -742,40 +716,6 @@ const saved* findsaved(refusal* r, const shelf& sh, const word& w)
     fail(r, err::notsaved, w.name, w.text);
     r->with = names;
     return nullptr;
-}
-
-std::size_t wordsof(const saved& s, char* out, std::size_t cap)
-{
-    // A word of letters, digits and the marks a shell leaves alone as it is;
-    // any other in single quotes, a quote in it as '\''.
-    std::size_t n = 0;
-    auto put = [&](char c) {
-        if (n + 1 < cap)
-            out[n++] = c;
-    };
-    for (std::size_t i = 0; i < s.nwords && i < mostwords; ++i) {
-        const char* w = s.words[i];
-        if (i)
-            put(' ');
-        bool plain = *w != '\0';
-        for (const char* c = w; *c; ++c)
-            plain = plain && ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
-                              std::strchr("-_./:@%+=,", *c));
-        if (plain) {
-            for (const char* c = w; *c; ++c)
-                put(*c);
-            continue;
-        }
-        put('\'');
-        for (const char* c = w; *c; ++c)
-            if (*c == '\'')
-                put('\''), put('\\'), put('\''), put('\'');
-            else
-                put(*c);
-        put('\'');
-    }
-    out[n < cap ? n : cap - 1] = '\0';
-    return n;
 }
 
 } // namespace planner

@@ -171,6 +171,40 @@ int decimals(double a, double b, int prec)
     return prec;
 }
 
+std::size_t wordsof(const saved& s, char* out, std::size_t cap)
+{
+    // A word of letters, digits and the marks a shell leaves alone as it is;
+    // any other in single quotes, a quote in it as '\''.
+    std::size_t n = 0;
+    auto put = [&](char c) {
+        if (n + 1 < cap)
+            out[n++] = c;
+    };
+    for (std::size_t i = 0; i < s.nwords && i < mostwords; ++i) {
+        const char* w = s.words[i];
+        if (i)
+            put(' ');
+        bool plain = *w != '\0';
+        for (const char* c = w; *c; ++c)
+            plain = plain && ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+                              std::strchr("-_./:@%+=,", *c));
+        if (plain) {
+            for (const char* c = w; *c; ++c)
+                put(*c);
+            continue;
+        }
+        put('\'');
+        for (const char* c = w; *c; ++c)
+            if (*c == '\'')
+                put('\''), put('\\'), put('\''), put('\'');
+            else
+                put(*c);
+        put('\'');
+    }
+    out[n < cap ? n : cap - 1] = '\0';
+    return n;
+}
+
 std::size_t figure(const field& x, unit ru, char* s, std::size_t cap)
 {
     std::size_t n = 0;
