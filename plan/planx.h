@@ -860,8 +860,26 @@ std::size_t markof(const refusal& r, char mark, char* s, std::size_t cap);
 // same pass, from "{" to its "text" and "}".
 void showline(const answer& a, const line& l, char* s, std::size_t cap, bool json);
 
-// The length of the well-formed UTF-8 sequence that s[0..n) begins with; 0 for none.
-std::size_t seqof(const char* s, std::size_t n);
+// The length of the well-formed UTF-8 sequence that s[0..n) begins with; 0
+// for none. Inline: the JSON's strings call it for every character.
+inline std::size_t seqof(const char* s, std::size_t n)
+{
+    auto c = static_cast<unsigned char>(s[0]);
+    std::size_t seq = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    for (std::size_t k = 1; k < seq; ++k)
+        if (k >= n || (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80)
+            seq = 0;
+    if (seq == 3) {
+        auto d = static_cast<unsigned char>(s[1]);
+        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0))
+            seq = 0; // overlong, or a surrogate
+    } else if (seq == 4) {
+        auto d = static_cast<unsigned char>(s[1]);
+        if ((c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
+            seq = 0; // overlong, or past U+10FFFF
+    }
+    return seq;
+}
 
 // s[0..n) as a JSON string on standard output: quoted, escaped, and UTF-8
 // whatever its bytes (a byte that is not UTF-8 as U+FFFD).
