@@ -300,6 +300,17 @@ TEST_F(mine, alinkstaysalink)
     EXPECT_EQ(json::parse(slurp(target))["wheels"][0]["name"], "a");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A link to a file of another user's is refused, and nothing changes
+    // (a test only root can set up: it gives the file away).
+    if (geteuid() == 0) {
+        const std::string before = slurp(target);
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+        run k = knurl({"--dp", "64", "--save", "theirs"});
+        EXPECT_EQ(k.status, 2);
+        EXPECT_NE(k.err.find("is a link to no regular file of yours: nothing changed"), std::string::npos) << k.err;
+        EXPECT_EQ(slurp(target), before);
+        EXPECT_EQ(chown(target.c_str(), 0, 0), 0);
+    }
     // A link to no regular file (a folder, nothing) is refused, and nothing changes.
     for (const char* to : {"../../folder", "../../none.json"}) {
         SCOPED_TRACE(to);
