@@ -152,19 +152,19 @@ void placeof(const refusal& r, const char* because, char* s, std::size_t cap)
 {
     std::size_t n = 0;
     s[0] = '\0';
-    char num[48]; // 48: as markof() holds
     if (r.line > 0) {
+        char fig[48]; // 48: as markof() holds
         put(s, cap, &n, ", line ");
-        fixed(num, sizeof num, static_cast<double>(r.line), 0, false, false);
-        put(s, cap, &n, num);
+        fixed(fig, sizeof fig, static_cast<double>(r.line), 0, false, false);
+        put(s, cap, &n, fig);
         put(s, cap, &n, ", column ");
-        fixed(num, sizeof num, static_cast<double>(r.col), 0, false, false);
-        put(s, cap, &n, num);
+        fixed(fig, sizeof fig, static_cast<double>(r.col), 0, false, false);
+        put(s, cap, &n, fig);
     } else if (r.wheel) {
         // The name as far as 24 characters, each byte that would not print as itself as "?".
         put(s, cap, &n, ", wheel '");
         std::size_t k = 0;
-        for (; r.wheel[k] && k < 24; ++k) {
+        for (; k < 24 && r.wheel[k]; ++k) {
             const char c[2] = {shows(r.wheel[k]) ? r.wheel[k] : '?', '\0'};
             put(s, cap, &n, c);
         }

@@ -198,7 +198,7 @@ bool writeshelf(refusal* r, shelf* sh, const splice* ops, std::size_t nops)
     return ok || filefault(r, *sh, err::filewrite, ~std::size_t{0}, nullptr, step);
 }
 
-bool keep(refusal* r, const args& a, answer* out)
+bool keepwheel(refusal* r, const args& a, answer* out)
 {
     shelf& sh = theshelf();
     // The wheel saved or forgotten, kept for its line: a change moves the wheels about.
@@ -227,16 +227,16 @@ bool keep(refusal* r, const args& a, answer* out)
     const char* n0 = a.save.text;
     while (*n0 == ' ' || *n0 == '\t')
         ++n0;
-    std::size_t len = std::strlen(n0);
-    while (len && (n0[len - 1] == ' ' || n0[len - 1] == '\t'))
-        --len;
-    bool printable = len > 0 && len <= mostname;
-    for (std::size_t i = 0; printable && i < len; ++i)
+    std::size_t size = std::strlen(n0);
+    while (size && (n0[size - 1] == ' ' || n0[size - 1] == '\t'))
+        --size;
+    bool printable = size > 0 && size <= mostname;
+    for (std::size_t i = 0; printable && i < size; ++i)
         printable = static_cast<unsigned char>(n0[i]) >= 0x20 && n0[i] != 0x7F;
     if (!printable)
         return fail(r, err::badname, a.save.name, a.save.text);
-    copy(name, n0, len);
-    name[len] = '\0';
+    copy(name, n0, size);
+    name[size] = '\0';
 
     // 3. Its words, the wheel's of the canonical vector, as the page saves them.
     static char text[4096];                   // 4096: every wheel option's value as typed, each under 256 characters

@@ -166,7 +166,7 @@ int plan(int argc, char** argv)
         return refused();
     canonical(a, bare, &out);
     if constexpr (shelved) {
-        if (change && !keep(&out.no, a, &out))
+        if (change && !keepwheel(&out.no, a, &out))
             return refused();
         if (out.ask == question::mine && (a.mine || (!change && !a.use.text)))
             minelist(a, &out);

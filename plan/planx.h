@@ -1075,7 +1075,7 @@ bool nearestsaved(const args& a, double pin, answer* out);
 
 // The change --save or --forget asks for, made to the file, and its line.
 // False after filling *r, when nothing has changed.
-bool keep(refusal* r, const args& a, answer* out);
+bool keepwheel(refusal* r, const args& a, answer* out);
 
 } // namespace planner
 

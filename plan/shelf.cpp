@@ -13,7 +13,7 @@ shelf& theshelf()
 {
     // 2 MiB and the wheels, in the program's zeroed data: a run that never
     // uses the file never touches a page of it.
-    static shelf sh;
+    static shelf sh; // cppcheck-suppress unassignedVariable
     return sh;
 }
 
@@ -549,12 +549,12 @@ bool readshelf(refusal* r, shelf* sh)
             return filefault(r, *sh, err::nowords, ~std::size_t{0}, w.name);
         if (w.nwords > mostwords)
             return filefault(r, *sh, err::manywords, ~std::size_t{0}, w.name);
-        refusal why{};
+        refusal fault{};
         unit b, u;
-        if (!wheelargs(&why, w, &checked, &b, &u)) {
+        if (!wheelargs(&fault, w, &checked, &b, &u)) {
             // The planner's own words for the fault, after its "knurl: ".
             static char said[256]; // 256: as message() holds
-            message(why, said, sizeof said);
+            message(fault, said, sizeof said);
             return filefault(r, *sh, err::badwords, ~std::size_t{0}, w.name, said + 7);
         }
     }
@@ -637,10 +637,10 @@ bool caseblind(const char* a, const char* b)
 // The edit distance, case-blind, between the first 64 bytes of a and of b.
 std::size_t distance(const char* a, const char* b)
 {
-    constexpr std::size_t most = 64; // names are short; beyond this they differ anyway
+    constexpr std::size_t span = 64; // names are short; beyond this they differ anyway
     std::size_t na = std::strlen(a), nb = std::strlen(b);
-    na = na < most ? na : most, nb = nb < most ? nb : most;
-    std::size_t row[most + 1];
+    na = na < span ? na : span, nb = nb < span ? nb : span;
+    std::size_t row[span + 1];
     for (std::size_t j = 0; j <= nb; ++j)
         row[j] = j;
     for (std::size_t i = 1; i <= na; ++i) {
@@ -698,8 +698,8 @@ const saved* findsaved(refusal* r, const shelf& sh, const word& w)
     std::size_t n = 0;
     for (int j = 0; j < k; ++j) {
         const char* name = sh.w[best[j]].name;
-        std::size_t len = std::strlen(name);
-        if (n + (j ? 2 : 0) + len > 24) {
+        std::size_t size = std::strlen(name);
+        if (n + (j ? 2 : 0) + size > 24) {
             if (j == 0) {
                 for (std::size_t i = 0; i < 21; ++i)
                     names[n++] = static_cast<unsigned char>(name[i]) >= 0x20 && static_cast<unsigned char>(name[i]) < 0x7F ? name[i] : '?';
@@ -709,7 +709,7 @@ const saved* findsaved(refusal* r, const shelf& sh, const word& w)
         }
         if (j)
             names[n++] = ',', names[n++] = ' ';
-        for (std::size_t i = 0; i < len; ++i)
+        for (std::size_t i = 0; i < size; ++i)
             names[n++] = static_cast<unsigned char>(name[i]) >= 0x20 && static_cast<unsigned char>(name[i]) < 0x7F ? name[i] : '?';
     }
     names[n] = '\0';

@@ -28,19 +28,19 @@ void add(char* s, std::size_t cap, std::size_t* at, const char* text) { add(s, c
 // is the JSON's.
 void clipped(char* s, std::size_t cap, std::size_t* at, const char* text, std::size_t most)
 {
-    std::size_t k = std::strlen(text), keep = k;
+    std::size_t k = std::strlen(text), upto = k;
     if (k > most)
-        for (keep = most; keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80; --keep) {
+        for (upto = most; upto > 0 && (static_cast<unsigned char>(text[upto]) & 0xC0) == 0x80; --upto) {
         }
-    for (std::size_t i = 0; i < keep;) {
+    for (std::size_t i = 0; i < upto;) {
         auto c = static_cast<unsigned char>(text[i]);
-        std::size_t seq = c < 0x20 || c == 0x7F ? 0 : seqof(text + i, keep - i);
+        std::size_t seq = c < 0x20 || c == 0x7F ? 0 : seqof(text + i, upto - i);
         if (!seq)
             add(s, cap, at, "?"), ++i;
         else
             add(s, cap, at, text + i, seq), i += seq;
     }
-    if (keep < k)
+    if (upto < k)
         add(s, cap, at, "...");
 }
 
@@ -283,7 +283,7 @@ std::size_t figure(const field& x, unit ru, char* s, std::size_t cap)
     case form::flag: return 0;
     case form::name: clipped(s, cap, &n, x.s, mostname); return n;
     case form::argv: {
-        char w[256]; // 256: past mostshown, so that a cut shows as one
+        char w[256] = {}; // 256: past mostshown, so that a cut shows as one
         wordsof(*x.sv, w, sizeof w);
         clipped(s, cap, &n, w, mostshown);
         return n;
