@@ -3,7 +3,13 @@
 // them too, and never
 // shows a value that is not finite. Asked again with --json, it answers one
 // object that a JSON parser reads, holding the same lines or the same refusal.
-// Input: the arguments after "knurl", separated by zero bytes.
+// Input: the arguments after "knurl", separated by zero bytes; then, after
+// a byte 0x1E where one stands, the bytes of the file of saved wheels. Every
+// run's file is in a folder of its own (HOME and XDG_CONFIG_HOME point
+// there, and --wheels names its file), so that no run reads or writes another.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +50,40 @@ static int once(int argc, char** argv, std::string* answer, long* said)
     return status;
 }
 
+// The folder of the file of wheels, made once, and the file's path in it.
+static std::string folder, wheels;
+
+// The file as the input gives it, or none: written before each run, for a
+// run that saves changes it.
+static void lay(const std::uint8_t* file, std::size_t n, bool there)
+{
+    std::remove(wheels.c_str());
+    if (!there)
+        return;
+    FILE* f = std::fopen(wheels.c_str(), "wb");
+    if (!f || (n && std::fwrite(file, 1, n, f) != n) || std::fclose(f) != 0)
+        std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (folder.empty()) {
+        char t[] = "/tmp/knurl-fuzz-XXXXXX";
+        if (!mkdtemp(t))
+            std::abort();
+        folder = t;
+        setenv("HOME", t, 1);
+        setenv("XDG_CONFIG_HOME", t, 1);
+        if (mkdir((folder + "/knurl").c_str(), 0700) != 0)
+            std::abort();
+        wheels = folder + "/knurl/wheels.json";
+    }
+    const auto* mark = static_cast<const std::uint8_t*>(std::memchr(data, 0x1E, size));
+    const std::uint8_t* file = mark ? mark + 1 : nullptr;
+    const std::size_t nfile = mark ? size - static_cast<std::size_t>(file - data) : 0;
+    if (mark)
+        size = static_cast<std::size_t>(mark - data);
+
     // 1. Up to 16 arguments, each a copy of its own, as the system hands them over.
     static char text[4096 + 17];       // 4096: the input kept, and a zero for every argument
     char* argv[19] = {const_cast<char*>("knurl")}; // 19: the name, --json, 16 arguments, the null
@@ -58,10 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         i += std::strlen(text + i) + 1;
     }
     argv[argc] = nullptr;
+    // --wheels names the run's own file whatever the input says: no run writes outside its folder.
+    static std::string named;
+    named = "--wheels=" + wheels;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--wheels=", 9) == 0)
+            argv[i] = const_cast<char*>(named.c_str());
+        else if (std::strcmp(argv[i], "--wheels") == 0 && i + 1 < argc)
+            argv[++i] = const_cast<char*>(wheels.c_str());
 
     // 2. The run, with both streams caught.
     std::string answer;
     long said;
+    lay(file, nfile, mark != nullptr);
     int status = once(argc, argv, &answer, &said);
     const char* out = answer.c_str();
     const auto shown = static_cast<long>(answer.size());
@@ -75,10 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort(); // a control byte from an argument reached the terminal
     // --json, or a name it is short for, asked for an object already.
     bool json = shown && out[0] == '{';
+    // A saved wheel's name, from the file or --save, is any text: there a
+    // figure that is not finite is caught by the JSON, which cannot hold one.
+    bool names = mark != nullptr;
+    for (int i = 1; i < argc; ++i)
+        names |= std::strncmp(argv[i], "--sa", 4) == 0;
     switch (status) {
     case 0:
-        if (said || !shown || out[shown - 1] != '\n' || std::strstr(out, "inf") || std::strstr(out, "nan")
-            || std::strstr(out, "ERROR") || std::strchr(out, '\033'))
+        if (said || !shown || out[shown - 1] != '\n' || (!names && (std::strstr(out, "inf") || std::strstr(out, "nan")))
+            || (!names && std::strstr(out, "ERROR")) || std::strchr(out, '\033'))
             std::abort();
         if (json) {
             if (!nlohmann::json::accept(answer))
@@ -105,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     argv[1] = const_cast<char*>("--json");
     std::string j;
     long jsaid;
+    lay(file, nfile, mark != nullptr);
     int jstatus = once(argc + 1, argv, &j, &jsaid);
     // A short name for --json in the vector, answered by --help before: now --json twice.
     if (jstatus != status) {

@@ -11,13 +11,15 @@ namespace {
 // why it was refused. In the words "#" stands for the refusal's count, "~"
 // for its tooth spacings, "@" for the question it names and "&" for its length.
 // The brief words say the same in fewer, for a line whose value they would
-// otherwise crowd out of 80 columns; null where the words are short already.
+// otherwise crowd out of 80 columns; empty where the words are short already.
+// The code and the words are arrays, not pointers, so that the loader has
+// less to relocate at every start; each size holds the longest with room to grow.
 struct fault {
     err e; // the row's own code, checked below
-    const char* code;
+    char code[28];
     const char* lead;
-    const char* why;
-    const char* brief = nullptr;
+    char why[72];
+    char brief[36] = "";
 };
 constexpr fault faults[] = {
     {err::none, "none", nullptr, ""},
@@ -86,8 +88,30 @@ constexpr fault faults[] = {
     {err::notjis, "not_jis", nullptr, "is no JIS B 0951 knurl, as 'hirame m 0.5'", "is no JIS B 0951 knurl"},
     {err::jissets, "set_by_jis", nullptr, "is set by the knurl --jis names"},
     {err::modulemm, "module_in_mm", nullptr, "is a module, which is in mm"},
+    {err::nohome, "no_home", "no home folder", "set HOME or XDG_CONFIG_HOME to a full path, or give --wheels", "set HOME, or give --wheels"},
+    {err::fileread, "file_unreadable", nullptr, "cannot be read: @"},
+    {err::filejson, "file_not_json", nullptr, "is not JSON: @"},
+    {err::fileformat, "file_not_wheels", nullptr, "@"},
+    {err::filelater, "file_later", nullptr, "is version #; this knurl reads 1", "is a later version"},
+    {err::filebig, "file_too_large", nullptr, "is more than 1 MiB"},
+    {err::filemany, "file_too_many", nullptr, "holds more than 1,000 wheels"},
+    {err::noname, "wheel_no_name", nullptr, "a wheel without a name"},
+    {err::nowords, "wheel_no_words", nullptr, "has no words"},
+    {err::manywords, "wheel_too_many_words", nullptr, "has more than 32 words"},
+    {err::badwords, "wheel_refused", nullptr, "@"},
+    {err::notwheel, "wheel_not_a_wheel", nullptr, "is no option of a wheel's"},
+    {err::filelink, "file_link", nullptr, "is a link to no regular file of yours: nothing changed", "is a link to no file of yours"},
+    {err::notfile, "file_not_regular", nullptr, "is not a regular file: nothing changed"},
+    {err::filewrite, "file_unwritable", nullptr, "cannot be written (@): nothing changed", "cannot be written: nothing changed"},
+    {err::filefull, "file_full", nullptr, "would pass 1 MiB or 1,000 wheels: nothing changed", "would grow too large"},
+    {err::notsaved, "not_saved", nullptr, "is not saved; nearest: @"},
+    {err::nosaved, "none_saved", nullptr, "finds no saved wheels: save one with --save", "finds no saved wheels"},
+    {err::inuse, "name_in_use", nullptr, "is saved already: give --replace to replace it", "is saved already"},
+    {err::badname, "bad_name", nullptr, "must be 1 to 32 bytes of text, no control characters", "must be 1 to 32 bytes of text"},
+    {err::twochanges, "save_and_forget", "--save and --forget", "save or forget, one at a time"},
+    {err::nofile, "no_file_here", nullptr, "has no file of wheels in this build"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::modulemm) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::nofile) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
 static_assert(longest == 10000, "the words of range_too_long give the longest range");
 
@@ -120,15 +144,64 @@ const char* markname(err e, char mark)
 
 bool fail(refusal* r, err code, const char* what, const char* given)
 {
-    *r = {code, what, given, 0, 0, nullptr, 0, unit::inch};
+    *r = {code, what, given, 0, 0, nullptr, 0, unit::inch, nullptr, 0, 0, nullptr};
     return false;
+}
+
+namespace {
+
+// c shows as itself on a terminal.
+bool shows(char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F; }
+
+// The words of a fault of the file of wheels after "knurl: " and its path:
+// the place, then why, into s (cap bytes).
+void placeof(const refusal& r, const char* words, char* s, std::size_t cap)
+{
+    std::size_t n = 0;
+    s[0] = '\0';
+    if (r.line > 0) {
+        char fig[48]; // 48: as markof() holds
+        put(s, cap, &n, ", line ");
+        fixed(fig, sizeof fig, static_cast<double>(r.line), 0, false, false);
+        put(s, cap, &n, fig);
+        put(s, cap, &n, ", column ");
+        fixed(fig, sizeof fig, static_cast<double>(r.col), 0, false, false);
+        put(s, cap, &n, fig);
+    } else if (r.wheel) {
+        // The name as far as 24 characters, each byte that would not print as itself as "?".
+        put(s, cap, &n, ", wheel '");
+        std::size_t k = 0;
+        for (; k < 24 && r.wheel[k]; ++k) {
+            const char c[2] = {shows(r.wheel[k]) ? r.wheel[k] : '?', '\0'};
+            put(s, cap, &n, c);
+        }
+        put(s, cap, &n, r.wheel[k] ? "...'" : "'");
+    }
+    put(s, cap, &n, ": ");
+    put(s, cap, &n, words);
+}
+
+} // namespace
+
+bool pathbelow(const refusal& r)
+{
+    if (!r.file)
+        return false;
+    char s[256]; // 256: as message() holds
+    message(r, s, sizeof s);
+    // Said below when the words stand in its place.
+    const char* below = "the file below";
+    const char* t = s + 7;
+    while (*below && *t == *below)
+        ++t, ++below;
+    return !*below;
 }
 
 namespace {
 
 // The most of a value a refusal shows, and the least it keeps before its
 // words give way to their brief form.
-constexpr std::size_t mostshown = 40, leastshown = 12;
+constexpr std::size_t mostquoted = 40, leastquoted = 12;
 
 // words with their marks filled in for r, into s (cap bytes); returns the length.
 std::size_t fill(const refusal& r, const char* words, char* s, std::size_t cap)
@@ -155,6 +228,25 @@ void message(const refusal& r, char* s, std::size_t cap)
     char words[160]; // 160: the longest words, and figures of up to 32 characters
     std::size_t wn = fill(r, f.why, words, sizeof words);
 
+    // A fault of the file of wheels: its path whole where the line then fits
+    // 80 columns and every byte of it prints as itself, else the words say
+    // it stands below, on a line of its own.
+    if (r.file) {
+        char place[224]; // 224: the place, and the words of 160
+        placeof(r, words, place, sizeof place);
+        std::size_t n = 0, k = std::strlen(r.file);
+        bool plain = k > 0;
+        for (std::size_t i = 0; i < k; ++i)
+            plain = plain && shows(r.file[i]);
+        s[0] = '\0';
+        put(s, cap, &n, "knurl: ");
+        put(s, cap, &n, plain && 7 + k + std::strlen(place) <= 80 ? r.file : "the file below");
+        put(s, cap, &n, place);
+        if (n > 80) // words of the planner's own, quoted from a wheel, give way at the line's end
+            copy(s + 77, "...", 4);
+        return;
+    }
+
     // 2. What it is about, and the text given, cut so that the line fits 80
     //    columns (40 characters at most). Where the words would leave fewer
     //    than 12 of its characters, the brief words stand in for them: the
@@ -168,19 +260,19 @@ void message(const refusal& r, char* s, std::size_t cap)
     put(s, cap, &n, what);
     if (r.given) {
         std::size_t vlen = 0;
-        while (vlen <= mostshown && r.given[vlen])
+        while (vlen <= mostquoted && r.given[vlen])
             ++vlen;
         // Room for the value: 80 less "knurl: ", what, " ''" and ": " with the words.
         auto room = [&](std::size_t words) {
             std::size_t used = 7 + std::strlen(what) + 3 + (words ? 2 + words : 0);
             return used < 80 ? 80 - used : 0;
         };
-        const std::size_t need = vlen < leastshown ? vlen : leastshown + 3;
-        if (room(wn) < need && f.brief)
+        const std::size_t need = vlen < leastquoted ? vlen : leastquoted + 3;
+        if (room(wn) < need && *f.brief)
             wn = fill(r, f.brief, words, sizeof words);
         const std::size_t avail = room(wn);
-        bool cut = vlen > mostshown || vlen > avail;
-        std::size_t keep = !cut ? vlen : avail < mostshown + 3 ? (avail > leastshown + 3 ? avail - 3 : leastshown) : mostshown;
+        bool cut = vlen > mostquoted || vlen > avail;
+        std::size_t keep = !cut ? vlen : avail < mostquoted + 3 ? (avail > leastquoted + 3 ? avail - 3 : leastquoted) : mostquoted;
         if (keep > vlen)
             keep = vlen;
         char q[48]; // 48: " '", 40 characters, "..." and "'"
@@ -207,6 +299,12 @@ void showrefusal(const refusal& r)
     char s[256]; // 256: the longest words, an option's name and 48 characters quoted
     message(r, s, sizeof s);
     std::fputs(s, stderr);
+    if (pathbelow(r)) {
+        // The path whole on its own line, each byte that would not print as itself as "?".
+        std::putc('\n', stderr);
+        for (const char* c = r.file; *c; ++c)
+            std::putc(shows(*c) ? *c : '?', stderr);
+    }
     std::fputs("\nTry 'knurl --help' for more information.\n", stderr);
 }
 

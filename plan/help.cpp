@@ -21,6 +21,8 @@ constexpr char usage[] =
     "       knurl --identify [--helix DEG] --wheel D --teeth N\n"
     "       knurl --identify [--helix DEG] --crests N DIAMETER\n"
     "       knurl --identify [--helix DEG] --spacing L [--over K]\n"
+    "       knurl [OPTION]... --save NAME [DIAMETER]\n"
+    "       knurl --mine | --forget NAME\n"
     "With no arguments, knurl asks for the knurl wheel's diameter and teeth and the\n"
     "nominal diameter of the work, and tells the diameter to turn the blank to.\n"
     "With arguments it plans: the diameter to turn a blank of DIAMETER to (a band's\n"
@@ -33,7 +35,8 @@ constexpr char usage[] =
 constexpr struct {
     char name[16];    // cppcheck-suppress unusedStructMember
     char heading[40]; // cppcheck-suppress unusedStructMember
-} headings[] = {{"--wheel", "The wheel's pitch, exactly one way:"}, {"--range", "What to plan:"}};
+} headings[] = {{"--wheel", "The wheel's pitch, exactly one way:"}, {"--range", "What to plan:"},
+               {"--wheels", "Saved wheels, in the page's own file:"}, {"--in", "Units, and the answer:"}};
 
 constexpr char after[] =
     "Lengths take a unit in any case: in, inch, inches, \" or mm (0.8mm, 3/4\",\n"

@@ -63,7 +63,11 @@ void identify(const args& a, unit bare, answer* out)
     add(out, key::dp).set<fid::dp>(dp);
     add(out, key::metric).set<fid::metric>(pmm);
 
-    // 3. The three nearest wheels, each by the pitch it is marked with.
+    // 3. The nearest saved wheel, when asked; then the three nearest wheels
+    //    of the catalogue, each by the pitch it is marked with.
+    if constexpr (shelved)
+        if (a.mine && !nearestsaved(a, pin, out))
+            return;
     constexpr int shown = 3;
     std::size_t best[shown];
     double pct[mostwheels];

@@ -30,20 +30,7 @@ void esc(const char* s, std::size_t n)
             ++i;
             continue;
         }
-        // The length of a well-formed UTF-8 sequence at i, 0 for none.
-        std::size_t seq = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        for (std::size_t k = 1; k < seq; ++k)
-            if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                seq = 0;
-        if (seq == 3) {
-            auto d = static_cast<unsigned char>(s[i + 1]);
-            if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0))
-                seq = 0; // overlong, or a surrogate
-        } else if (seq == 4) {
-            auto d = static_cast<unsigned char>(s[i + 1]);
-            if ((c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
-                seq = 0; // overlong, or past U+10FFFF
-        }
+        const std::size_t seq = seqof(s + i, n - i);
         if (!seq) {
             std::fputs("\\ufffd", stdout);
             ++i;
@@ -140,6 +127,17 @@ void showjson(const answer& a)
             jstr(w, wn);
         else
             str(lead ? lead : "");
+        if (a.no.file) {
+            // The file of wheels at fault, and the place in it.
+            name("file");
+            str(a.no.file);
+            if (a.no.line > 0)
+                std::printf(",\"line\":%lld,\"column\":%lld", static_cast<long long>(a.no.line), static_cast<long long>(a.no.col));
+            if (a.no.wheel) {
+                name("wheel");
+                str(a.no.wheel);
+            }
+        }
         name("message");
         str(m);
         std::fputs("}}\n", stdout);

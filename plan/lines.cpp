@@ -186,6 +186,30 @@ constexpr linedef lines[] = {
     {key::chart_growth, "chart_growth", "", "", "", role::detail,
      {{fid::growth, "  growth "}, {fid::plus, ", finished +", "", ", no finished tolerance"}, {fid::minus, "/-"}},
      "under a chart of finished sizes' heading: the growth, and the finished tolerance"},
+    {key::using_wheel, "using", "", "Wheel", " = ", role::detail,
+     {{fid::name}, {fid::words, ", saved: ", "", "", false, verdict::yes, true}},
+     "the saved wheel --use plans with, and its words"},
+    {key::saved_wheels, "saved_wheels", "", "Saved wheels", " = ", role::answer,
+     {{fid::tracking}, {fid::file, ", in ", "", "", false, verdict::yes, true}}, "how many wheels the file holds, and the file"},
+    {key::saved_wheel, "saved_wheel", "", "", "", role::answer,
+     {{fid::name, "", " = "}, {fid::words}, {fid::spacing, ": ", " round the work", "", false, verdict::yes, true}},
+     "a saved wheel: its name, its words and its tooth spacing round the work"},
+    {key::saved, "saved", "", "Saved", " = ", role::detail,
+     {{fid::name}, {fid::words, ": ", "", "", false, verdict::yes, true}}, "the wheel --save saved, and its words"},
+    {key::replaced, "replaced", "", "Replaced", " = ", role::detail,
+     {{fid::name}, {fid::words, ": ", "", "", false, verdict::yes, true}}, "the wheel --save --replace replaced, and its new words"},
+    {key::forgot, "forgot", "", "Forgot", " = ", role::detail,
+     {{fid::name}, {fid::words, ": ", "", "", false, verdict::yes, true}}, "the wheel --forget removed, and its words"},
+    {key::mine_wheel, "mine_wheel", "", "", "", role::answer,
+     {{fid::name}, {fid::crests, " = "}, {fid::spacings, ", ", " of a tooth spacing off", "", false, verdict::yes, true}},
+     "a saved wheel that tracks"},
+    {key::mine_nearest, "mine_nearest", "", "Nearest", " = ", role::answer,
+     {{fid::name}, {fid::crests, ": "}, {fid::spacings, ", ", " of a tooth spacing off", "", false, verdict::yes, true}},
+     "the saved wheel that comes nearest, when none tracks"},
+    {key::mine_left_out, "mine_left_out", "", "Left out", " = ", role::warning,
+     {{fid::name, "", ": --tol, half its spacing or more"}}, "a saved wheel not tried: --tol passes every blank on it"},
+    {key::nearest_saved, "nearest_saved", "", "Nearest saved", " = ", role::answer, {{fid::name}, {fid::offby, ", "}},
+     "the saved wheel nearest the pitch measured"},
     {key::coarse_pitch, "note", "coarse_pitch", "Note", " = ", role::warning,
      {{fid::length, "a ", " pitch is coarser than any wheel's"}, SUGGEST}, "a pitch coarser than 2.5 mm"},
     {key::fine_pitch, "note", "fine_pitch", "Note", " = ", role::warning,
@@ -255,7 +279,8 @@ void member(const char* name) { std::printf(",\"%s\":", name); }
 // How a field goes out in the JSON: an object of its value, its unit and
 // its text; of its whole or other value and text; a wheel's; a fraction's;
 // or a string, an array of names, a verdict's name, or true or false.
-enum class shape : std::uint8_t { length, count, number, wheel, fraction, string, names, name, flag };
+// A saved wheel's name or a path goes out whole, and its words as a list.
+enum class shape : std::uint8_t { length, count, number, wheel, fraction, string, names, name, flag, whole, list };
 
 // Each way of showing a field: its shape in the JSON, and the words that document it.
 struct formdef {
@@ -287,8 +312,11 @@ constexpr formdef forms[] = {
     {form::suggestion, shape::string, "words"},
     {form::flag, shape::flag, "true or false"},
     {form::plain, shape::number, "a number"},
+    {form::name, shape::whole, "a name"},
+    {form::argv, shape::list, "a list of words"},
+    {form::path, shape::whole, "a path"},
 };
-static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::plain) + 1, "a row for every form");
+static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::path) + 1, "a row for every form");
 static_assert(inplace(forms, &formdef::f), "each form's row in its place");
 
 // The JSON of field x, member name, whose figure is fig (n characters), for results in unit ru.
@@ -332,6 +360,16 @@ void jvalue(const field& x, const char* name, unit ru, const char* fig, std::siz
         return;
     }
     case shape::string: jstr(fig, n); return;
+    case shape::whole: jstr(x.s, std::strlen(x.s)); return;
+    case shape::list:
+        std::putchar('[');
+        for (std::size_t i = 0; i < x.sv->nwords; ++i) {
+            if (i)
+                std::putchar(',');
+            jstr(x.sv->words[i], std::strlen(x.sv->words[i]));
+        }
+        std::putchar(']');
+        return;
     case shape::flag: std::fputs(x.b ? "true" : "false", stdout); return;
     }
     jstr(fig, n);

@@ -35,11 +35,39 @@ static_assert(askers.all, "an option named for every question but the blank");
 
 } // namespace
 
+void copy(void* to, const void* from, std::size_t n)
+{
+    auto* t = static_cast<unsigned char*>(to);
+    const auto* f = static_cast<const unsigned char*>(from);
+    if (t < f)
+        for (std::size_t i = 0; i < n; ++i)
+            t[i] = f[i];
+    else
+        for (std::size_t i = n; i > 0; --i)
+            t[i - 1] = f[i - 1];
+}
+
+bool wheelword(std::size_t opt)
+{
+    // Those that ask or shape a question, or name the file and what is done with it.
+    static constexpr char others[][12] = {"--range", "--growth", "--tol",  "--finish", "--width",
+                                          "--chart", "--step",   "--which", "--crests", "--spacing",
+                                          "--over",  "--wheels", "--use",  "--save",   "--forget"};
+    if (opt >= noptions || !options[opt].slot)
+        return false;
+    for (const auto& o : others)
+        if (std::strcmp(options[opt].name, o) == 0)
+            return false;
+    return true;
+}
+
 bool modeof(const args& a, question* q, refusal* r)
 {
     // 1. The question: what a wheel is, which wheel, a range, a finished size, or a blank.
     *q = a.identify ? question::identify : a.which.text ? question::which : a.chart.text ? question::chart
-       : a.range.text ? question::range : a.growth.text || dingrowth(a) ? question::growth : question::blank;
+       : a.range.text ? question::range
+       : !a.diameter.text && (a.mine || a.use.text || a.save.text || a.forget.text || a.wheels.text) ? question::mine
+       : a.growth.text || dingrowth(a) ? question::growth : question::blank;
     const unsigned bit = 1U << static_cast<unsigned>(*q);
     const auto& names = askers.name;
 
@@ -50,8 +78,10 @@ bool modeof(const args& a, question* q, refusal* r)
         r->with = "--growth";
         return false;
     }
+    // Without a question, --use and --save take a wheel's words.
+    const bool wheeled = *q == question::mine && (a.use.text || a.save.text);
     for (const optdef& o : options)
-        if (o.slot && (a.*o.slot).text && !(o.in & bit)) {
+        if (o.slot && (a.*o.slot).text && !(o.in & bit) && !(wheeled && wheelword(static_cast<std::size_t>(&o - options)))) {
             // An option of one question only needs the option that asks it.
             for (unsigned k = 1; k < nquestions; ++k)
                 if (o.in == 1U << k && std::strcmp(o.name, names[k]) != 0) {
@@ -60,6 +90,13 @@ bool modeof(const args& a, question* q, refusal* r)
                     return false;
                 }
             fail(r, err::nouse, o.name, (a.*o.slot).text);
+            r->with = names[static_cast<unsigned>(*q)];
+            return false;
+        }
+    // The file's flags, which ask no question of their own but --mine's list.
+    for (const char* flag : {"--mine", "--replace"})
+        if ((flag[2] == 'm' ? a.mine : a.replace) && !(options[optof(flag)].in & bit)) {
+            fail(r, err::nouse, flag);
             r->with = names[static_cast<unsigned>(*q)];
             return false;
         }
@@ -75,6 +112,14 @@ bool modeof(const args& a, question* q, refusal* r)
     }
 
     // 3. And what it needs is there.
+    if (a.replace && !a.save.text) {
+        fail(r, err::needsid, "--replace");
+        r->with = "--save";
+        return false;
+    }
+    if (a.save.text && a.forget.text)
+        return fail(r, err::twochanges, nullptr);
+
     if (a.allow.text && !a.wheel.text && !dinwheel(a.din))
         return fail(r, err::allow, a.allow.name, a.allow.text);
     // A DIN form sets the pattern: the helix, the swivel and the diamond are its.

@@ -83,7 +83,11 @@ int plan(int argc, char** argv)
     //    even when it refuses the line, so that a refusal answers as JSON too.
     args a; // readargs sets what is read of it
     std::size_t done;
+    shelf* sh = nullptr; // the file of saved wheels, when the line uses it
     auto refused = [&] {
+        if constexpr (shelved)
+            if (sh)
+                unlockshelf(sh);
         showrefusal(out.no);
         if (a.json)
             showjson(out);
@@ -100,10 +104,35 @@ int plan(int argc, char** argv)
             showoptions();
         return 0;
     }
+
+    // 2. The file of saved wheels, opened only for a line that names it or
+    //    a wheel in it; a change locks it before it is read. A saved wheel's
+    //    words stand before the line's own, as if typed.
+    const bool change = a.save.text || a.forget.text;
+    if (!shelved && (a.use.text || a.mine || change || a.wheels.text)) {
+        fail(&out.no, err::nofile, a.use.text ? "--use" : a.mine ? "--mine" : a.save.text ? "--save" : a.forget.text ? "--forget" : "--wheels");
+        return refused();
+    }
+    if constexpr (shelved)
+        if (a.use.text || a.mine || change || a.wheels.text) {
+            sh = &theshelf();
+            if (!shelfpath(&out.no, a, sh) || (change && !lockshelf(&out.no, sh)) || !readshelf(&out.no, sh))
+                return refused();
+            if (a.use.text) {
+                static saved used; // for its line, whatever a change does to the list
+                const saved* s = findsaved(&out.no, *sh, a.use);
+                if (!s)
+                    return refused();
+                used = *s;
+                if (!usewheel(&out.no, argc, argv, used, &a))
+                    return refused();
+                add(&out, key::using_wheel).set<fid::name>(used.name).set<fid::words>(&used);
+            }
+        }
     if (!modeof(a, &out.ask, &out.no))
         return refused();
 
-    // 2. A range's or a chart's two ends, each under 256 characters, far
+    // 3. A range's or a chart's two ends, each under 256 characters, far
     //    beyond any number a person types.
     const word* ends = out.ask == question::range ? &a.range : out.ask == question::chart ? &a.chart : nullptr;
     if (ends && ends->parts != 2) {
@@ -111,15 +140,26 @@ int plan(int argc, char** argv)
         return refused();
     }
 
-    // 3. The units: bare numbers take the line's, and the results that of
+    // 4. The units: bare numbers take the line's, and the results that of
     //    the blank (or MIN) as written, else the line's.
     unit bare;
     units(&a, out.ask, &bare, &out.ru);
 
-    // 4. The answer, then it shown.
+    // 5. The answer; then the change to the file, and the list; then it shown.
     switch (out.ask) {
     case question::identify: identify(a, bare, &out); break;
-    case question::which: which(a, bare, &out); break;
+    case question::which:
+        if constexpr (shelved)
+            if (a.mine) {
+                whichmine(a, bare, &out);
+                break;
+            }
+        which(a, bare, &out);
+        break;
+    case question::mine:
+        if constexpr (shelved)
+            mine(a, bare, &out);
+        break;
     case question::range: range(a, bare, &out); break;
     case question::chart: chart(a, bare, &out); break;
     case question::growth: growth(a, bare, &out); break;
@@ -128,6 +168,16 @@ int plan(int argc, char** argv)
     if (out.no.code != err::none)
         return refused();
     canonical(a, bare, &out);
+    if constexpr (shelved) {
+        if (change && !keepwheel(&out.no, a, &out))
+            return refused();
+        if (out.ask == question::mine && (a.mine || (!change && !a.use.text)))
+            minelist(a, &out);
+        if (out.no.code != err::none)
+            return refused();
+        if (sh)
+            unlockshelf(sh);
+    }
     a.json ? showjson(out) : showtext(out);
     return 0;
 }

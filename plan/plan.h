@@ -38,6 +38,9 @@ enum class err : std::uint8_t {
     notdin, dinform, wheelform, dintable, dinsets, notcounted,
     // JIS texts, and a module.
     notjis, jissets, modulemm,
+    // The file of saved wheels, and the names in it.
+    nohome, fileread, filejson, fileformat, filelater, filebig, filemany, noname, nowords, manywords, badwords,
+    notwheel, filelink, notfile, filewrite, filefull, notsaved, nosaved, inuse, badname, twochanges, nofile,
 };
 
 // The words for a code, without the option and text it is about ("is not a

@@ -60,16 +60,19 @@ struct args {
     word module, jis;
     word diameter;
     word width;
+    word wheels, use, save, forget; // the file of saved wheels, and what is done with it
     bool identify = false, json = false;
+    bool mine = false, replace = false;
     unit out = unit::none; // --in or --mm
     char maybe[32]; // what an ambiguous option could be, for its refusal: "--dp or --diamond";
                     // 32: its line then fits 80 columns
 };
 
 // The questions, in the order an option's uses are listed.
-enum class question : std::uint8_t { blank, growth, range, which, identify, chart };
-inline constexpr char questions[][9] = {"blank", "growth", "range", "which", "identify", "chart"};
-static_assert(sizeof questions / sizeof questions[0] == static_cast<std::size_t>(question::chart) + 1, "a name for every question");
+// mine: the saved wheels listed, or one saved or forgotten, with no other question.
+enum class question : std::uint8_t { blank, growth, range, which, identify, chart, mine };
+inline constexpr char questions[][9] = {"blank", "growth", "range", "which", "identify", "chart", "mine"};
+static_assert(sizeof questions / sizeof questions[0] == static_cast<std::size_t>(question::mine) + 1, "a name for every question");
 
 // What an option's text is, for the canonical vector and the page's form.
 enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag, finish, word, counted };
@@ -91,7 +94,8 @@ struct optdef {
 };
 namespace ask {
 inline constexpr unsigned blank = 1U << 0, growth = 1U << 1, range = 1U << 2, which = 1U << 3, identify = 1U << 4,
-                          chart = 1U << 5, all = blank | growth | range | which | identify | chart;
+                          chart = 1U << 5, mine = 1U << 6, all = blank | growth | range | which | identify | chart | mine,
+                          wheeled = blank | growth | range | identify | chart | mine; // the questions a saved wheel's words serve
 } // namespace ask
 inline constexpr optdef options[] = {
     {"--wheel", &args::wheel, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::length, "D", "", 0, ""},
@@ -145,6 +149,17 @@ inline constexpr optdef options[] = {
     {"--crests", &args::crests, ask::identify, kind::count, "N", "", 0, "with --identify: N crests counted on DIAMETER"},
     {"--spacing", &args::spacing, ask::identify, kind::length, "L", "", 0, "with --identify: inked lines L apart, square to them"},
     {"--over", &args::over, ask::identify, kind::count, "K", "", 0, "with --spacing: L spans K spacings (1 by default)"},
+    {"--wheels", &args::wheels, ask::all, kind::word, "FILE", "", 0,
+     "the file of saved wheels, in place of $XDG_CONFIG_HOME/knurl/wheels.json (~/.config/knurl/wheels.json)"},
+    {"--use", &args::use, ask::wheeled, kind::word, "NAME", "", 0,
+     "plan with the saved wheel NAME: its words stand as if typed"},
+    {"--mine", nullptr, ask::which | ask::identify | ask::mine, kind::flag, "", "", 0,
+     "list the saved wheels; with --which, try only them; with --identify, name the nearest of them first"},
+    {"--save", &args::save, ask::blank | ask::growth | ask::range | ask::chart | ask::mine, kind::word, "NAME", "", 0,
+     "save the wheel the line gives as NAME, with or without a question"},
+    {"--replace", nullptr, ask::blank | ask::growth | ask::range | ask::chart | ask::mine, kind::flag, "", "", 0,
+     "with --save, replace the saved wheel of that name"},
+    {"--forget", &args::forget, ask::blank | ask::growth | ask::range | ask::chart | ask::mine, kind::word, "NAME", "", 0, "remove the saved wheel NAME"},
     {"--in", nullptr, ask::all, kind::flag, "", "", 0, ""},
     {"--mm", nullptr, ask::all, kind::flag, "", "", 0,
      "bare numbers and results in inches or millimetres; without either, bare numbers take the unit "
@@ -185,6 +200,11 @@ struct refusal {
     const char* with; // the question an option has no use with
     double len;       // a length the words give, in unit u
     unit u;
+    // A fault of the file of saved wheels: its path as given, and the place
+    // in it, a line and column (0 for none) or a wheel's name (null for none).
+    const char* file;
+    std::int64_t line, col;
+    const char* wheel;
 };
 
 // Fills *r and returns false: the one way a step says it refused.
@@ -289,6 +309,7 @@ enum class key : std::uint8_t {
     din82, din403, din_growth, no_growth, test_knurl,
     din_wheel, din_pair, rim_off, rim_blank, nominal_off, nominal_blank, settle,
     jis, jis_depth, chart_head, chart_growth,
+    using_wheel, saved_wheels, saved_wheel, saved, replaced, forgot, mine_wheel, mine_nearest, mine_left_out, nearest_saved,
     // The notes.
     coarse_pitch, fine_pitch, small_wheel, large_wheel, few_crests, past_standard, close_wheels, far_wheels, off_series,
     off_module,
@@ -338,6 +359,9 @@ enum class form : std::uint8_t {
     suggestion,    // "0.8mm": a number as typed, and a unit
     flag,          // true or false; the line's words when true
     plain,         // "20", "0.5": a number in the fewest decimals that read back within 1e-9
+    name,          // a saved wheel's name: as far as 32 bytes, then "..."; whole in the JSON
+    argv,          // its words as typed, "--din 'RGE 0,8'", as far as 39 bytes, then "..."; a list in the JSON
+    path,          // a file's path: as far as 52 bytes, then "..."; whole in the JSON
 };
 
 // The fields a line may have. Each has one meaning, one name in the JSON and
@@ -351,6 +375,7 @@ enum class fid : std::uint8_t {
     take_off, width, advice, form, nominal, pattern, profile, wheel_form, wheel_mm, teeth, formula, growth, on, tell,
     module, per_crest, depth_mm, radius,
     pertpi, perdp, permm, across, angle, jisname,
+    name, words, file,
 };
 struct fielddef {
     fid f;         // the row's own field, checked below
@@ -428,9 +453,12 @@ inline constexpr fielddef fields[] = {
     {fid::across, "wheel_diameter", form::length}, // its own diameter, with its teeth
     {fid::angle, "angle", form::plain},            // its helix or swivel in degrees
     {fid::jisname, "jis", form::words},            // a JIS B 0951 knurl's kind, in letters: "ayame"
+    {fid::name, "name", form::name},               // a saved wheel's name
+    {fid::words, "words", form::argv},             // its words
+    {fid::file, "file", form::path},               // the file of saved wheels
 };
 inline constexpr std::size_t nfields = sizeof fields / sizeof fields[0];
-static_assert(nfields == static_cast<std::size_t>(fid::jisname) + 1, "a row for every field");
+static_assert(nfields == static_cast<std::size_t>(fid::file) + 1, "a row for every field");
 static_assert(inplace(fields, &fielddef::f), "each field's row in its place");
 
 constexpr form howof(fid f) { return fields[static_cast<std::size_t>(f)].how; }
@@ -486,6 +514,16 @@ template <> struct valueof<form::suggestion> {
 template <> struct valueof<form::flag> {
     using type = bool;
 };
+template <> struct valueof<form::name> {
+    using type = const char*;
+};
+template <> struct valueof<form::path> {
+    using type = const char*;
+};
+struct saved;
+template <> struct valueof<form::argv> {
+    using type = const planner::saved*;
+};
 template <fid F> using value_t = typename valueof<howof(F)>::type;
 
 // One field of a line: which, its value (of the type its kind shows), and
@@ -505,6 +543,7 @@ struct field {
         twowheels two;
         ratio q;
         typed t;
+        const planner::saved* sv;
     };
 };
 
@@ -541,6 +580,8 @@ struct line {
             x.two = v;
         else if constexpr (std::is_same_v<value_t<F>, ratio>)
             x.q = v;
+        else if constexpr (std::is_same_v<value_t<F>, const planner::saved*>)
+            x.sv = v;
         else
             x.t = v;
         return *this;
@@ -911,6 +952,27 @@ std::size_t markof(const refusal& r, char mark, char* s, std::size_t cap);
 // same pass, from "{" to its "text" and "}".
 void showline(const answer& a, const line& l, char* s, std::size_t cap, bool json);
 
+// The length of the well-formed UTF-8 sequence that s[0..n) begins with; 0
+// for none. Inline: the JSON's strings call it for every character.
+inline std::size_t seqof(const char* s, std::size_t n)
+{
+    auto c = static_cast<unsigned char>(s[0]);
+    std::size_t seq = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    for (std::size_t k = 1; k < seq; ++k)
+        if (k >= n || (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80)
+            seq = 0;
+    if (seq == 3) {
+        auto d = static_cast<unsigned char>(s[1]);
+        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0))
+            seq = 0; // overlong, or a surrogate
+    } else if (seq == 4) {
+        auto d = static_cast<unsigned char>(s[1]);
+        if ((c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
+            seq = 0; // overlong, or past U+10FFFF
+    }
+    return seq;
+}
+
 // s[0..n) as a JSON string on standard output: quoted, escaped, and UTF-8
 // whatever its bytes (a byte that is not UTF-8 as U+FFFD).
 void jstr(const char* s, std::size_t n);
@@ -944,6 +1006,10 @@ void showtext(const answer& a);
 // The answer, or its refusal, as one JSON object on standard output.
 void showjson(const answer& a);
 
+// True when refusal r names a file of wheels too long for its line, which
+// then says the path stands below it, on a line of its own.
+bool pathbelow(const refusal& r);
+
 // The refusal on standard error, and the hint.
 void showrefusal(const refusal& r);
 
@@ -953,6 +1019,156 @@ void showversion();
 
 // The options as one JSON object on standard output, an option a line.
 void showoptions();
+
+// ---------------------------------------------------------------------------
+// Saved wheels: one file of them, in the format of the page's "Save my wheels
+// to a file": {"knurl-wheels": 1, "wheels": [{"name": ..., "words": [...]}]}.
+
+// The file's limits: past them it is refused, never read in part. 1 MiB holds
+// some 20,000 wheels of the page's shape, and 1,000 wheels more than any shop owns.
+inline constexpr std::size_t mostbytes = std::size_t{1} << 20;
+inline constexpr std::size_t mostsaved = 1000;
+// The words of one wheel: its options each once with its value come to about
+// 20; more is no wheel the planner reads.
+inline constexpr std::size_t mostwords = 32;
+// The longest name --save gives, in bytes, and the most of a name or of the
+// words a line shows: the lines that show both then fit 80 columns.
+inline constexpr std::size_t mostname = 32;
+inline constexpr std::size_t mostshown = 39;
+// The longest path knurl reads or writes: PATH_MAX.
+inline constexpr std::size_t mostpath = 4096;
+
+// A wheel of the file: its name and words as decoded, and where its parts stand in the file's bytes, for a change that
+// rewrites only those.
+struct saved {
+    const char* name;
+    std::size_t nwords;
+    const char* words[mostwords];
+    std::size_t at, end;   // its object: [at, end)
+    std::size_t nat, nend; // its name's string
+    std::size_t wat, wend; // its words' array
+};
+
+// The file of wheels as read.
+struct shelf {
+    const char* path;          // as given, or made from the environment into made
+    char made[mostpath + 32];  // 32: "/.config/knurl/wheels.json" and the zero
+    bool exists;               // false for a file not there yet: no wheels
+    std::size_t size;          // bytes in text
+    std::size_t open, close;   // where the wheels' "[" and "]" stand
+    bool listed;               // the file has its "wheels" list
+    std::size_t n;
+    saved w[mostsaved];
+    char text[mostbytes + 1];  // the file; one byte more tells one too large
+    char pool[mostbytes + 1];  // names and words decoded, never longer than their JSON
+    int dir;                   // the folder, locked while a change is made; -1 for none
+    char target[mostpath + 1]; // the file a change renames over: a link's target
+    unsigned mode;             // its permission bits, which the new file takes
+};
+
+// The system's calls for the file of wheels (plan/sys.cpp): each as the C
+// library's of its name, -1 (or false) and errno when it fails.
+namespace sys {
+struct info {
+    bool regular, link;
+    unsigned mode, uid; // the permission bits; the owner
+};
+int open(const char* path, int flags, unsigned mode = 0);
+long read(int fd, char* s, std::size_t n);
+long write(int fd, const char* s, std::size_t n);
+int close(int fd);
+int fsync(int fd);
+int fchmod(int fd, unsigned mode);
+int flock(int fd, int op);
+bool stat(int fd, info* i);
+bool lstat(const char* path, info* i);
+long readlink(const char* path, char* s, std::size_t n);
+int mkdir(const char* path, unsigned mode);
+int unlink(const char* path);
+unsigned umask(unsigned mode);
+int rename(const char* from, const char* to);
+unsigned euid();
+} // namespace sys
+
+// n bytes from from to to, which may overlap: the file's code calls no more
+// of the C library than the rest of knurl, each call a symbol bound at every start.
+void copy(void* to, const void* from, std::size_t n);
+
+// Whether this build has the file of saved wheels: the page keeps its own
+// list in the browser, and its one file stays small without the code.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool shelved = false;
+#else
+inline constexpr bool shelved = true;
+#endif
+
+// The one file of wheels of a run, kept out of the stack.
+shelf& theshelf();
+
+// The options that are a wheel's: any with a text that does not ask or shape
+// a question (a range, a tolerance, the work) nor name the file of wheels.
+bool wheelword(std::size_t opt);
+
+// The file that a names (--wheels, else the XDG path) into sh->path. False after filling *r.
+bool shelfpath(refusal* r, const args& a, shelf* sh);
+
+// Before a change: the file's target (a link followed to a regular file the
+// user owns), its folder made (0700) where it is not, and that folder
+// locked (flock) until writeshelf() or the run's end. False after filling *r.
+bool lockshelf(refusal* r, shelf* sh);
+
+// Reads and checks the whole file at sh->path; no file there is no wheels.
+// False after filling *r, naming the file and the place in it.
+bool readshelf(refusal* r, shelf* sh);
+
+// The file with bytes [from, to) of its text replaced by ins (n bytes),
+// written to a new file in its folder, synced and renamed over it; then the
+// lock let go. False after filling *r, when nothing has changed.
+struct splice {
+    std::size_t from, to;
+    const char* ins;
+    std::size_t n;
+};
+bool writeshelf(refusal* r, shelf* sh, const splice* ops, std::size_t nops);
+
+// The lock let go, where a change has not done so.
+void unlockshelf(shelf* sh);
+
+// Fills *r for a fault of sh's file: code, the place (a line and column
+// from the byte at, when at is given; else the wheel's name) and the
+// words that fill its mark. Returns false.
+bool filefault(refusal* r, const shelf& sh, err code, std::size_t at = ~std::size_t{0}, const char* wheel = nullptr,
+               const char* with = nullptr);
+
+// Saved wheel s's words as one types them, "--din 'RGE 0,8'", into s (cap bytes), cut where full.
+std::size_t wordsof(const saved& s, char* out, std::size_t cap);
+
+// The wheel of sh named by w's text: exactly, else case-blind; null after
+// filling *r with the nearest names.
+const saved* findsaved(refusal* r, const shelf& sh, const word& w);
+
+// The first wheel named name exactly or case-blind; null for none.
+const saved* named(const shelf& sh, const char* name);
+
+// The args a saved wheel's words give, with its own bare unit and results'
+// unit, as if typed before a DIAMETER of 1. False after filling *r.
+bool wheelargs(refusal* r, const saved& s, args* wa, unit* bare, unit* ru);
+
+// The words of a line, from the planner's argument vector, for --use and the
+// file: the saved wheel's words before the line's own (false, filling *r,
+// when more than the planner reads), read into *a again.
+bool usewheel(refusal* r, int argc, char** argv, const saved& s, args* a);
+
+// The answers that use the file: the list, the wheels that track on a
+// blank, and the nearest saved wheel to a pitch p round the work in inches.
+void mine(const args& a, unit bare, answer* out);
+void minelist(const args& a, answer* out);
+void whichmine(const args& a, unit bare, answer* out);
+bool nearestsaved(const args& a, double pin, answer* out);
+
+// The change --save or --forget asks for, made to the file, and its line.
+// False after filling *r, when nothing has changed.
+bool keepwheel(refusal* r, const args& a, answer* out);
 
 } // namespace planner
 

@@ -153,7 +153,7 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r)
         if (o.slot)
             (a->*o.slot).text = nullptr, (a->*o.slot).name = o.name;
     a->diameter.text = nullptr, a->diameter.name = "DIAMETER";
-    a->identify = a->json = false;
+    a->identify = a->json = a->mine = a->replace = false;
     a->out = unit::none;
     *done = noptions;
     const char* rest[4]; // 4: one more than the most operands, to tell there are too many
@@ -230,10 +230,11 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r)
                 stop = true;
             } else
                 take(&slot, options[i].k, optarg, optind - 1);
-        } else if (i == optof("--identify")) {
-            if (a->identify)
+        } else if (i == optof("--identify") || i == optof("--mine") || i == optof("--replace")) {
+            bool& flag = i == optof("--identify") ? a->identify : i == optof("--mine") ? a->mine : a->replace;
+            if (flag)
                 stop = !fail(&first, err::twice, name);
-            a->identify = true;
+            flag = true;
         } else {
             unit u = i == optof("--in") ? unit::inch : unit::mm;
             if (a->out == u)
@@ -261,7 +262,15 @@ bool readargs(int argc, char** argv, args* a, std::size_t* done, refusal* r)
     if (*done != noptions)
         return true;
 
-    // 3. WHEEL TEETH DIAMETER, or DIAMETER, or nothing.
+    // 3. "--which --mine D": the flag --which took for its value is the
+    //    flag, and the one operand the diameter --which asks about.
+    if (a->which.text && std::strcmp(a->which.text, "--mine") == 0 && !a->mine && operands == 1) {
+        a->mine = true;
+        take(&a->which, options[optof("--which")].k, rest[0], restat[0]);
+        return true;
+    }
+
+    // 4. WHEEL TEETH DIAMETER, or DIAMETER, or nothing.
     if (operands == 3) {
         if (a->wheel.text || a->teeth.text)
             return fail(r, err::wheeltwice, nullptr);

@@ -22,6 +22,28 @@ void add(char* s, std::size_t cap, std::size_t* at, const char* text, std::size_
 }
 void add(char* s, std::size_t cap, std::size_t* at, const char* text) { add(s, cap, at, text, std::strlen(text)); }
 
+// text into s at *at, as far as most bytes, cut before a byte that
+// continues a UTF-8 letter, then "..."; a control byte, or one that is not
+// UTF-8, as "?", so that no saved name can drive the terminal and the text
+// is the JSON's.
+void clipped(char* s, std::size_t cap, std::size_t* at, const char* text, std::size_t most)
+{
+    std::size_t k = std::strlen(text), upto = k;
+    if (k > most)
+        for (upto = most; upto > 0 && (static_cast<unsigned char>(text[upto]) & 0xC0) == 0x80; --upto) {
+        }
+    for (std::size_t i = 0; i < upto;) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t seq = c < 0x20 || c == 0x7F ? 0 : seqof(text + i, upto - i);
+        if (!seq)
+            add(s, cap, at, "?"), ++i;
+        else
+            add(s, cap, at, text + i, seq), i += seq;
+    }
+    if (upto < k)
+        add(s, cap, at, "...");
+}
+
 // A number's text with commas between the groups of three integer digits,
 // after its sign, into s at *at: "-45070.3414" as "-45,070.3414".
 void grouped(char* s, std::size_t cap, std::size_t* at, const char* num)
@@ -149,6 +171,40 @@ int decimals(double a, double b, int prec)
     return prec;
 }
 
+std::size_t wordsof(const saved& s, char* out, std::size_t cap)
+{
+    // A word of letters, digits and the marks a shell leaves alone as it is;
+    // any other in single quotes, a quote in it as '\''.
+    std::size_t n = 0;
+    auto put = [&](char c) {
+        if (n + 1 < cap)
+            out[n++] = c;
+    };
+    for (std::size_t i = 0; i < s.nwords && i < mostwords; ++i) {
+        const char* w = s.words[i];
+        if (i)
+            put(' ');
+        bool plain = *w != '\0';
+        for (const char* c = w; *c; ++c)
+            plain = plain && ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+                              std::strchr("-_./:@%+=,", *c));
+        if (plain) {
+            for (const char* c = w; *c; ++c)
+                put(*c);
+            continue;
+        }
+        put('\'');
+        for (const char* c = w; *c; ++c)
+            if (*c == '\'')
+                put('\''), put('\\'), put('\''), put('\'');
+            else
+                put(*c);
+        put('\'');
+    }
+    out[n < cap ? n : cap - 1] = '\0';
+    return n;
+}
+
 std::size_t figure(const field& x, unit ru, char* s, std::size_t cap)
 {
     std::size_t n = 0;
@@ -226,6 +282,14 @@ std::size_t figure(const field& x, unit ru, char* s, std::size_t cap)
         return n;
     case form::flag: return 0;
     case form::plain: return fixed(s, cap, x.x, x.dec >= 0 ? x.dec : tio::ndec(&x.x, "lf"), false, true);
+    case form::name: clipped(s, cap, &n, x.s, mostname); return n;
+    case form::argv: {
+        char w[256] = {}; // 256: past mostshown, so that a cut shows as one
+        wordsof(*x.sv, w, sizeof w);
+        clipped(s, cap, &n, w, mostshown);
+        return n;
+    }
+    case form::path: clipped(s, cap, &n, x.s, 52); return n;
     }
     add(s, cap, &n, "%");
     return n;

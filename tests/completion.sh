@@ -18,7 +18,7 @@ check() { # words... -- want; the words as bash splits them, "=" a word of its o
 }
 check knurl --t "--teeth --tpi --tol"
 check knurl --h "--helix --help"
-check knurl --s "--swivel --step --spacing"
+check knurl --s "--swivel --step --spacing --save"
 check knurl --i "--identify --in"
 check knurl --swivel = "0 30"
 check knurl --which "" ""

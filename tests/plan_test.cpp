@@ -1187,8 +1187,8 @@ TEST(plan, keepsvalue)
     for (const auto& o : options)
         longest = std::max(longest, std::string(o.name), [](const auto& a, const auto& b) { return a.size() < b.size(); });
     const std::string given(60, '7');
-    for (int c = 1; c <= static_cast<int>(err::notcounted); ++c) {
-        refusal r{static_cast<err>(c), longest.c_str(), given.c_str(), 999999999999, 1e12, longest.c_str(), 1e6, unit::mm};
+    for (int c = 1; c <= static_cast<int>(err::nofile); ++c) {
+        refusal r{static_cast<err>(c), longest.c_str(), given.c_str(), 999999999999, 1e12, longest.c_str(), 1e6, unit::mm, nullptr, 0, 0, nullptr};
         char s[256];
         message(r, s, sizeof s);
         std::string line = s;

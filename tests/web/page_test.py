@@ -744,9 +744,11 @@ class Page(unittest.TestCase):
         self.assertIn("short of it", caption)
         self.assertEqual(self.js("return knurl.last.json.lines.filter(function (l) { return l.key === 'tracks'; })[0].crests.value"), 2)
         # Every option the planner lists has the field that holds it, but the
-        # ones that ask for the answer itself, which the page sets on its own.
+        # ones that ask for the answer itself, which the page sets on its own,
+        # and the command line's file of saved wheels, which the page keeps as its own list.
         missing = self.js("""
-            var own = ['--json', '--list-options', '--help', '--version'], o = knurl.options();
+            var own = ['--json', '--list-options', '--help', '--version',
+                       '--wheels', '--use', '--mine', '--save', '--replace', '--forget'], o = knurl.options();
             return Object.keys(o).filter(function (n) {
               return own.indexOf(n) < 0 && !document.querySelector('[data-option~="' + n + '"]');
             });""")
@@ -1254,6 +1256,39 @@ class Page(unittest.TestCase):
         WebDriverWait(self.d, 5).until(lambda d: "Finest" in d.execute_script("return document.getElementById('mine-list').textContent"))
         self.assertEqual(self.violations(), [])
         self.js("localStorage.removeItem('knurl.wheels')")
+
+    def test_knurls_file_round_trips_through_the_page(self):
+        # A file knurl --save wrote opens in the page's "Add wheels from a
+        # file"; the page's "Save my wheels to a file" gives it back, and
+        # knurl --mine reads the same wheels in the same order.
+        def mine():
+            return self.js("return Array.from(document.querySelectorAll('#mine-list .use')).map(function (b) { return b.textContent; })")
+
+        folder = tempfile.mkdtemp()
+        try:
+            first, back = os.path.join(folder, "first.json"), os.path.join(folder, "back.json")
+            for words in (["--dp", "96", "--save", "Shop 96"], ["--din", "RGE 0,8", "--save", "Rändel \"RGE\" 0,8"],
+                          ["--wheel", "0.75in", "--teeth", "72", "--helix", "30", "--allow", "0.002in", "--save", "Left 30"]):
+                out, err, status = native(["--wheels", first] + words)
+                self.assertEqual(status, 0, err)
+            self.load()
+            self.js("localStorage.removeItem('knurl.wheels')")
+            self.load()
+            self.d.find_element(By.ID, "mine-file").send_keys(first)
+            WebDriverWait(self.d, 5).until(lambda d: mine() == ["Shop 96", "Rändel \"RGE\" 0,8", "Left 30"])
+            self.js("window.blobs = []; var make = URL.createObjectURL; URL.createObjectURL = function (b) {"
+                    "window.blobs.push(b); return make.call(URL, b); };")
+            self.tap("#mine-file-save")
+            self.d.set_script_timeout(10)
+            text = self.d.execute_async_script("var done = arguments[arguments.length - 1]; window.blobs[0].text().then(done);")
+            with open(back, "w", encoding="utf-8") as f:
+                f.write(text)
+            listed = [json.loads(native(["--wheels", path, "--mine", "--json"])[0])["lines"][1:] for path in (first, back)]
+            self.assertEqual([(l["name"], l["words"]) for l in listed[1]], [(l["name"], l["words"]) for l in listed[0]])
+            self.assertEqual([l["name"] for l in listed[1]], ["Shop 96", "Rändel \"RGE\" 0,8", "Left 30"])
+            self.js("localStorage.removeItem('knurl.wheels')")
+        finally:
+            shutil.rmtree(folder)
 
     def test_share_copies_the_link(self):
         self.load(EXAMPLE)
