@@ -8,17 +8,6 @@ namespace planner {
 
 namespace {
 
-// A tracking diameter of k crests of pitch p, and its difference from the blank d.
-void track(answer* out, key k, std::int64_t n, double p, double d)
-{
-    line& l = add(out, k);
-    if (n < 1) {
-        l.null(fid::diameter).null(fid::crests);
-        return;
-    }
-    double at = diamof(n, p);
-    l.set<fid::diameter>(at).set<fid::crests>(n).set<fid::difference>(calc::sum(at, -d));
-}
 
 } // namespace
 
@@ -33,6 +22,17 @@ bool halfcap(refusal* r, const char* text, const tolerance& t, double p, unit ru
     fail(r, err::halftol, "--tol", text);
     r->len = half, r->u = ru;
     return false;
+}
+
+void trackline(answer* out, key k, std::int64_t n, double p, double d)
+{
+    line& l = add(out, k);
+    if (n < 1) {
+        l.null(fid::diameter).null(fid::crests);
+        return;
+    }
+    double at = diamof(n, p);
+    l.set<fid::diameter>(at).set<fid::crests>(n).set<fid::difference>(calc::sum(at, -d));
 }
 
 void tolline(answer* out, const tolerance& t, double p)
@@ -158,8 +158,8 @@ void blank(const args& a, unit bare, answer* out)
     std::int64_t smaller = f.whole ? f.k - 1 : f.k;
     spacingline(out, pt);
     add(out, key::crests).set<fid::quotient>(f.q);
-    track(out, key::next_smaller, smaller, p, d);
-    track(out, key::next_larger, f.k + 1, p, d);
+    trackline(out, key::next_smaller, smaller, p, d);
+    trackline(out, key::next_larger, f.k + 1, p, d);
     if (a.swivel.text)
         for (std::int64_t k : {smaller, f.k + 1})
             if (double deg; swivelof(k, d, pt.p0, &deg))

@@ -223,17 +223,6 @@ bool misses(double b, double p, const tolerance& t, fit* f)
     return fitof(&r, "", "", b, p, f) && !(f->whole || within(t, *f));
 }
 
-// The line of key k that gives the count n of pitch p, and its difference from the blank b.
-void trackline(answer* out, key k, std::int64_t n, double p, double b)
-{
-    line& l = add(out, k);
-    if (n < 1) {
-        l.null(fid::diameter).null(fid::crests);
-        return;
-    }
-    double at = diamof(n, p);
-    l.set<fid::diameter>(at).set<fid::crests>(n).set<fid::difference>(at - b);
-}
 
 } // namespace
 

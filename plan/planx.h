@@ -849,6 +849,10 @@ double halfof(double p);
 // filling *r, for the option's text, with that half in unit ru.
 bool halfcap(refusal* r, const char* text, const tolerance& t, double p, unit ru);
 
+// The line of key k for the tracking diameter of n crests of pitch p, and its
+// difference from the blank d; nulls under one crest.
+void trackline(answer* out, key k, std::int64_t n, double p, double d);
+
 // The blank tolerance's line for pitch p.
 void tolline(answer* out, const tolerance& t, double p);
 
