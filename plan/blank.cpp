@@ -6,11 +6,6 @@
 
 namespace planner {
 
-namespace {
-
-
-} // namespace
-
 double halfof(double p) { return rule(p, 1, 2 * calc::PI, 1); }
 
 bool halfcap(refusal* r, const char* text, const tolerance& t, double p, unit ru)
