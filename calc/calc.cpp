@@ -1,5 +1,5 @@
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -75,7 +75,8 @@ namespace {
 // from its bits, not frexp: no symbol more for the loader to bind.
 std::uint64_t split(double v, int* e)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased == 0)
@@ -94,8 +95,12 @@ double scale(std::uint64_t m, int e)
     }
     for (; m && !(m >> 52); m <<= 1, --e) {
     }
-    if (const int biased = e + 1075; biased >= 1 && biased <= 2046)
-        return std::bit_cast<double>((m & ((std::uint64_t{1} << 52) - 1)) | static_cast<std::uint64_t>(biased) << 52);
+    if (const int biased = e + 1075; biased >= 1 && biased <= 2046) {
+        const std::uint64_t bits = (m & ((std::uint64_t{1} << 52) - 1)) | static_cast<std::uint64_t>(biased) << 52;
+        double r;
+        std::memcpy(&r, &bits, sizeof r);
+        return r;
+    }
     volatile double r = static_cast<double>(m); // each step stored, as on every platform
     for (; e > 0; --e)
         r = r * 2;

@@ -104,7 +104,7 @@ constexpr fault faults[] = {
     {err::notfile, "file_not_regular", nullptr, "is not a regular file: nothing changed"},
     {err::filewrite, "file_unwritable", nullptr, "cannot be written (@): nothing changed", "cannot be written: nothing changed"},
     {err::filefull, "file_full", nullptr, "would pass 1 MiB or 1,000 wheels: nothing changed", "would grow too large"},
-    {err::notsaved, "not_saved", nullptr, "is not saved; nearest: @"},
+    {err::notsaved, "not_saved", nullptr, "is not saved; nearest: @", "is not saved"},
     {err::nosaved, "none_saved", nullptr, "finds no saved wheels: save one with --save", "finds no saved wheels"},
     {err::inuse, "name_in_use", nullptr, "is saved already: give --replace to replace it", "is saved already"},
     {err::badname, "bad_name", nullptr, "must be 1 to 32 bytes of text, no control characters", "must be 1 to 32 bytes of text"},
@@ -272,7 +272,10 @@ void message(const refusal& r, char* s, std::size_t cap)
             wn = fill(r, f.brief, words, sizeof words);
         const std::size_t avail = room(wn);
         bool cut = vlen > mostquoted || vlen > avail;
-        std::size_t keep = !cut ? vlen : avail < mostquoted + 3 ? (avail > leastquoted + 3 ? avail - 3 : leastquoted) : mostquoted;
+        // The brief words leave room for 12 characters; where even they leave
+        // less (a figure of many characters in them), the value gives way
+        // too, so that the line still fits.
+        std::size_t keep = !cut ? vlen : avail < mostquoted + 3 ? (avail > 4 ? avail - 3 : 1) : mostquoted;
         if (keep > vlen)
             keep = vlen;
         char q[48]; // 48: " '", 40 characters, "..." and "'"
