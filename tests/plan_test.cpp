@@ -1194,12 +1194,13 @@ TEST(plan, keepsvalue)
         std::string line = s;
         EXPECT_LE(line.size(), 80u) << codename(r.code) << ": " << line;
         EXPECT_NE(line.find("'" + given.substr(0, 12)), std::string::npos) << codename(r.code) << ": " << line;
-        // A figure of many characters in the words (the nearest saved names): the value gives way too.
-        const std::string names(100, 'n');
-        r.with = names.c_str();
-        message(r, s, sizeof s);
-        EXPECT_LE(std::strlen(s), 80u) << codename(r.code) << ": " << s;
     }
+    // A figure of many characters in the words, the nearest saved names: the value gives way too.
+    const std::string names(100, 'n');
+    refusal r{err::notsaved, "--forget", given.c_str(), 0, 0, names.c_str(), 0, unit::mm, nullptr, 0, 0, nullptr};
+    char s[256];
+    message(r, s, sizeof s);
+    EXPECT_LE(std::strlen(s), 80u) << s;
     // The line the value was once cut from: the words give way, the value stays whole.
     EXPECT_EQ(knurl({"--growth", "0.0067", "0.585in", "119", "71.30mm"}).err,
               "knurl: --growth '0.0067': needs its unit, in or mm\nTry 'knurl --help' for more information.\n");
