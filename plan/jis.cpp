@@ -92,7 +92,7 @@ bool jisof(refusal* r, const word& w, jis* j)
     // 1. The standard's name, before or after; the kind, then "m" and the module.
     const char* s = w.text;
     blanks(&s);
-    bool named = standard(&s);
+    bool titled = standard(&s);
     blanks(&s);
     const spelling* k = nullptr;
     for (const spelling& x : kinds)
@@ -121,7 +121,7 @@ bool jisof(refusal* r, const word& w, jis* j)
             scale *= 10, ++dec;
     }
     blanks(&s);
-    if (!named && standard(&s))
+    if (!titled && standard(&s))
         blanks(&s);
     if (!digits || *s || n == 0)
         return fail(r, err::notjis, w.name, w.text);
