@@ -6,30 +6,29 @@ knurl.chart = (function () {
   var said = knurl.said;
   function spaced(text) { return text.replace(/([0-9])(in|mm)\b/g, "$1 $2"); }
 
-  // The wheel and the tolerance of a canonical vector, in words.
+  // The wheel and the tolerance of a canonical vector, in words: each
+  // option as its row says a chart's heading names it, in the planner's
+  // order; where the planner chose a value itself (a tolerance by default,
+  // DIN 82's growth), the value its line shows.
   function describe(json) {
-    var a = json.argv || [], told = [], o = {};
-    for (var i = 0; i + 1 < a.length; ++i) if (a[i].slice(0, 2) === "--") o[a[i]] = a[i + 1];
-    if (o["--tpi"]) told.push(o["--tpi"] + " TPI");
-    if (o["--dp"]) told.push(o["--dp"] + " DP");
-    if (o["--pitch"]) told.push(spaced(o["--pitch"]) + " pitch");
-    if (o["--din"]) told.push("DIN " + o["--din"]);
-    if (o["--counted"]) told.push("the pitch of " + spaced(o["--counted"]).replace("@", " crests on "));
-    if (o["--wheel"]) told.push("a " + spaced(o["--wheel"]) + " wheel of " + o["--teeth"] + " teeth");
-    if (o["--helix"] && Number(o["--helix"])) told.push("diagonal " + o["--helix"] + "°");
-    if (o["--swivel"]) told.push("swivelled " + o["--swivel"] + "°");
-    if (o["--diamond"]) told.push(o["--diamond"] + " diamond");
-    var tol = said.line(json, "tolerance");
-    if (tol) told.push("tolerance \u00b1" + said.text(tol.tolerance).replace(/^(?:\+\/-|\u00b1)/, ""));
-    else if (o["--tol"]) told.push("tolerance \u00b1" + spaced(o["--tol"]));
-    var grown = said.line(json, "din_growth");
-    if (o["--growth"]) told.push("growth " + spaced(o["--growth"]));
-    else if (grown) told.push("DIN 82's growth " + said.text(grown.growth));
-    if (o["--finish"]) told.push("finished " + (/^\+/.test(o["--finish"]) ? "" : "\u00b1") + spaced(o["--finish"]));
-    // What else shapes the rows: the allowance, the sizes charted and their step.
-    if (o["--allow"]) told.push("allowance " + spaced(o["--allow"]));
-    if (o["--chart"]) told.push("blanks " + spaced(o["--chart"]).replace(":", " to "));
-    if (o["--step"]) told.push("in steps of " + spaced(o["--step"]));
+    var a = json.argv || [], told = [], given = {};
+    for (var i = 0; i + 1 < a.length; ++i) if (a[i].slice(0, 2) === "--") given[a[i]] = a[i + 1];
+    function chosen(name) {
+      var l = (json.lines || []).filter(function (x) { return x[name] && x[name].unit && x[name].text; })[0];
+      return l ? said.text(l[name]).replace(/^(?:\+\/-|\u00b1)/, "") : undefined;
+    }
+    knurl.form.options().forEach(function (o) {
+      var f = o.form, v = given[o.name];
+      if (!f.told) return;
+      if (o.kind === "tolerance") v = chosen("tolerance") || (v && spaced(v));
+      else if (v === undefined && o.kind === "length") v = chosen(f.field);
+      else if (v !== undefined) v = spaced(v);
+      // An angle of nothing is no pattern.
+      if (v === undefined || v === "" || (o.kind === "angle" && !Number(v))) return;
+      if (o.kind === "finish" && v[0] !== "+") v = "\u00b1" + v;
+      var parts = o.kind === "range" ? v.split(":") : [v], k = 0;
+      told.push(f.told.replace(/%/g, function () { return parts[k++] || ""; }));
+    });
     return told.join(", ");
   }
 

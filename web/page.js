@@ -75,7 +75,7 @@
       var none = lineOf(j, "no_diameter");
       if (!rows.first) return { big: "No diameter", more: none ? "None from " + T(none.from) + " to " + T(none.to) + "." : "" };
       return { big: "Diameters " + T(rows.first.diameter) + " to " + T(rows.last.diameter),
-               more: "each a whole number of crests, " + T(rows.first.crests) + " to " + T(rows.last.crests) };
+               more: said.worded(j.count, said.value(j.count) === 1 ? "diameter" : "diameters") + ", each a whole number of crests, " + T(rows.first.crests) + " to " + T(rows.last.crests) };
     }
     if (j.question === "chart") {
       var c = said.lines(j, "chart_row");
@@ -453,6 +453,7 @@
 
   knurl.started = function () {
     var form = $("ask");
+    knurl.form.build();
     // Each why gets an id, so that its field can name it.
     each("form [data-group]", function (g) {
       var why = g.querySelector(".why");

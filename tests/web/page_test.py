@@ -743,6 +743,19 @@ class Page(unittest.TestCase):
         caption = self.js("return document.getElementById('picture-caption').textContent")
         self.assertIn("short of it", caption)
         self.assertEqual(self.js("return knurl.last.json.lines.filter(function (l) { return l.key === 'tracks'; })[0].crests.value"), 2)
+        # After growth the crest that comes round is the one of the count the
+        # planner turns to, and the ring holds the crests it counted.
+        for words in (["--dp", "96", "--growth", "0.004", "0.5"], ["--dp", "96", "--growth", "0.004", "0.51"]):
+            with self.subTest(words=words):
+                self.load(fragment(words))
+                f = self.js("return knurl.picture.figures(knurl.last.json)")
+                turn = self.line("turn_to")["crests"]["value"]
+                self.assertEqual(f["near"], turn)
+                self.assertEqual(f["whole"], turn if turn <= f["q"] else turn - 1)
+        # A range's count of diameters, as the JSON gives it.
+        self.load(fragment(["--dp", "160", "--range", "1:1.05"]))
+        self.assertEqual(self.js("return knurl.last.json.count.text"), "9")
+        self.assertTrue(self.js("return document.getElementById('figure-more').textContent").startswith("9 diameters, "))
         # Every option the planner lists has the field that holds it, but the
         # ones that ask for the answer itself, which the page sets on its own.
         missing = self.js("""
@@ -1703,9 +1716,10 @@ class Page(unittest.TestCase):
         with open(os.path.join(plan, "lines.cpp"), encoding="utf-8") as f:
             verdicts = re.findall(r'\{verdict::\w+, "(\w+)", "([^"]+)"', f.read())
         with open(os.path.join(plan, "errors.cpp"), encoding="utf-8") as f:
-            faults = re.findall(r'\{err::\w+, "(\w+)", (?:nullptr|"[^"]*"), "([^"]*)"\}', f.read())
+            faults = re.findall(r'\{err::\w+, "(\w+)", (?:nullptr|"[^"]*"), "([^"]*)"(?:, "[^"]*")?\}', f.read())
         self.assertGreater(len(verdicts), 10)
         self.assertGreater(len(faults), 40)
+        options = json.loads(subprocess.run([OPTS.native, "--list-options"], capture_output=True, text=True, check=True).stdout)["options"]
         for name in sorted(os.listdir(OPTS.src)):
             if not name.endswith(".js"):
                 continue
@@ -1722,6 +1736,77 @@ class Page(unittest.TestCase):
                     self.assertIsNone(said and said.group(0), f"words for the refusal {code_}")
                     if len(why) > 12:
                         self.assertFalse([t for t in literals if why[:12] in t], f"the refusal's words {why!r}")
+                # No option by name but the two the page asks with: each
+                # other comes from the planner's list, with its words.
+                self.assertEqual(sorted({m for t in literals for m in re.findall(r"--[a-z][a-z-]*", t)} - {"--json", "--list-options"}), [],
+                                 "options named in a script")
+                for o in options:
+                    phrases = [o["help"], o["form"]["label"], o["form"]["how"], o["form"]["told"]]
+                    for words in (w for p in phrases for w in p.split(":") if " " in w.strip("% ") and len(w) > 8):
+                        self.assertFalse([t for t in literals if words.strip() in t], f"the words of {o['name']}: {words!r}")
+
+    def test_the_form_follows_the_option_table(self):
+        # Every option's field as its row in --list-options says: its id,
+        # label, keyboard, unit and the line under it.
+        self.load()
+        options = json.loads(subprocess.run([OPTS.native, "--list-options"], capture_output=True, text=True, check=True).stdout)["options"]
+        for o in options:
+            f = o["form"]
+            if not f["label"]:
+                continue
+            for id_, label in zip(f["field"].split(":"), f["label"].split(":")):
+                with self.subTest(option=o["name"], field=id_):
+                    got = self.js("""
+                        var f = document.getElementById(arguments[0]), g = f && f.closest('[data-group]');
+                        if (!f) return null;
+                        var unit = g.querySelector('.with > span');
+                        return { label: knurl.form.label(arguments[0]), keys: f.getAttribute('inputmode') || '',
+                                 unit: unit ? (unit.classList.contains('unit') ? 'len' : unit.textContent) : '',
+                                 how: (g.querySelector('.how:not([id^=hints])') || {}).textContent || '',
+                                 wheel: g.hasAttribute('data-wheel') };""", id_)
+                    self.assertIsNotNone(got, "no field")
+                    self.assertEqual(got, {"label": label, "keys": f["keys"], "unit": "" if o["kind"] == "tolerance" else f["unit"],
+                                           "how": f["how"], "wheel": f["wheel"]})
+        # An option added to the table, in a scratch build of the planner,
+        # appears in the form with no edit of the page: the page's own form
+        # builder run on the scratch planner's --list-options shows its
+        # field for the questions it serves, and sends its words.
+        root = os.path.dirname(os.path.abspath(OPTS.src))
+        work = tempfile.mkdtemp()
+        try:
+            src = os.path.join(work, "src")
+            shutil.copytree(root, src, ignore=shutil.ignore_patterns("build", ".git"))
+            with open(os.path.join(src, "plan", "planx.h"), encoding="utf-8") as f:
+                planx = f.read()
+            row = ('    {"--scratch", &args::width, ask::blank | ask::growth, kind::length, "S", "", 0, "a scratch length",\n'
+                   '     "", "Scratch length", "len", "decimal", "the scratch line", "", "", false},\n')
+            self.assertIn('    {"--json",', planx)
+            with open(os.path.join(src, "plan", "planx.h"), "w", encoding="utf-8") as f:
+                f.write(planx.replace('    {"--json",', row + '    {"--json",', 1))
+            bin_ = os.path.join(work, "bin")
+            subprocess.run([OPTS.cmake, "-DSRC=" + src, "-DBIN=" + bin_, "-P", os.path.join(root, "tests", "web", "native.cmake")],
+                           check=True, capture_output=True, env=dict(os.environ, CMAKE_BUILD_PARALLEL_LEVEL="6"))
+            listed = subprocess.run([os.path.join(bin_, "knurl"), "--list-options"], capture_output=True, text=True, check=True).stdout
+            self.assertIn('"--scratch"', listed)
+            with open(OPTS.page, encoding="utf-8") as f:
+                page = f.read()
+            scratch = os.path.join(work, "scratch.html")
+            # The scratch planner's list in place of the page's own, before the form is built.
+            stub = ("<script>(function () { var list = " + listed.strip() + "; knurl.options = function () { var o = {};"
+                    " list.options.forEach(function (x) { o[x.name] = x; }); return o; }; })();</script>")
+            with open(scratch, "w", encoding="utf-8") as f:
+                f.write(page.replace("</body>", stub + "</body>", 1))
+            self.load(url="file://" + urllib.parse.quote(scratch))
+            self.assertEqual(self.js("return knurl.form.label('scratch')"), "Scratch length")
+            self.assertFalse(self.js("return document.querySelector('[data-group=scratch]').hidden"))
+            self.assertEqual(self.js("return document.getElementById('scratch-how').textContent"), "the scratch line")
+            self.js("var f = document.getElementById('scratch'); f.value = '0.5'")
+            self.assertEqual(self.js("return knurl.form.vector(knurl.form.read()).words"),
+                             ["--wheel", "0.625in", "--teeth", "40", "--scratch", "0.5in", "0.87in"])
+            self.click("question", "which")
+            self.assertTrue(self.js("return document.querySelector('[data-group=scratch]').hidden"))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
 
     def test_phone(self):
         try:
@@ -1750,9 +1835,13 @@ class Page(unittest.TestCase):
                             return small;""")
                         self.assertEqual(small, [], "touch targets under 44 px")
                         self.assertEqual(self.js("""
-                            return Array.from(document.querySelectorAll('#ask input:not([type])')).filter(function (e) {
-                                return e.getAttribute('inputmode') !== 'decimal'; }).map(function (e) { return e.id; });"""),
-                            [], "number fields without a decimal keyboard")
+                            var keys = {};
+                            knurl.form.options().forEach(function (o) {
+                                if (o.form.label) o.form.field.split(':').forEach(function (id) { keys[id] = o.form.keys; }); });
+                            return Array.from(document.querySelectorAll('#ask input:not([type=radio]):not([type=checkbox])')).filter(function (e) {
+                                var want = keys[e.id] !== undefined ? keys[e.id] : 'decimal';
+                                return (e.getAttribute('inputmode') || 'text') !== (want || 'text'); }).map(function (e) { return e.id; });"""),
+                            [], "fields without the keyboard their option's row names")
                         self.assertGreaterEqual(self.js(
                             "return parseFloat(getComputedStyle(document.getElementById('answer')).fontSize)"), 18)
                         self.assertEqual(self.violations(), [])
