@@ -49,7 +49,12 @@
     var k = figureOf(r);
     if (r.link && (r.refused || (r.json && r.json.error)))
       k.more += " The link asked: knurl " + r.words.join(" ");
-    k.warnings = said.role(r.json, "warning").map(function (l) { return l.text; });
+    k.lines = said.role(r.json, "warning").map(function (l) {
+      // Each line once, under its own label: the words after it in the text are its own.
+      var own = l.label && l.text.indexOf(l.label) === 0 ? l.text.slice(l.label.length).replace(/^\s*=?\s*/, "") : l.text;
+      return { label: l.label && own !== l.text ? l.label : "", own: own };
+    });
+    k.warnings = k.lines.map(function (l) { return l.label ? l.label + ": " + l.own : l.own; });
     return k;
   }
   function figureOf(r) {
@@ -189,7 +194,7 @@
     knurl.form.text($("figure-lead"), k.lead || "");
     knurl.form.text($("figure-big"), k.big);
     knurl.form.text($("figure-more"), k.more);
-    warn(k.warnings);
+    warn(k.lines);
     speak(k);
     status($("key"), r.status);
     var q = document.querySelector("input[name=question]:checked");
@@ -219,14 +224,29 @@
   }
   knurl.draw = show;
 
-  // The warnings under the key figure, one item a line, redrawn only when they change.
+  // The lines the planner marks as warnings, under the key figure, each
+  // under its own label ("Warning", "Advice"), redrawn only when they
+  // change. One is shown whole; of more, the key shows their labels in a
+  // line, and the lines themselves open on a tap, so that the answer stays
+  // small at the top of the screen.
   function warn(list) {
-    var ul = $("warnings"), now = list.join("\n");
-    if (ul.getAttribute("data-said") === now) return;
-    ul.setAttribute("data-said", now);
+    var box = $("lines"), ul = $("warnings"), first = $("lines-first");
+    var now = list.map(function (l) { return l.label + "\n" + l.own; }).join("\n");
+    if (box.getAttribute("data-said") === now) return;
+    box.setAttribute("data-said", now);
+    function item(into, l) {
+      if (l.label) into.appendChild(document.createElement("b")).textContent = l.label;
+      into.appendChild(document.createTextNode(l.label ? ": " + l.own : l.own));
+    }
     while (ul.firstChild) ul.removeChild(ul.firstChild);
-    list.forEach(function (t) { ul.appendChild(document.createElement("li")).textContent = t; });
-    knurl.form.hide(ul, !list.length);
+    while (first.firstChild) first.removeChild(first.firstChild);
+    list.forEach(function (l) { item(ul.appendChild(document.createElement("li")), l); });
+    if (list.length === 1) item(first, list[0]);
+    else first.textContent = list.map(function (l) { return l.label || l.own; }).filter(function (t, i, all) {
+      return all.indexOf(t) === i; }).join(" \u00b7 ");
+    box.classList.toggle("one", list.length === 1);
+    box.open = false;
+    knurl.form.hide(box, !list.length);
   }
 
   // The live region speaks once typing pauses, not at every key: a reader

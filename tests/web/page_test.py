@@ -1088,10 +1088,12 @@ class Page(unittest.TestCase):
                 key = self.js("return document.getElementById('key').textContent")
                 if warning:
                     warned = self.js("return Array.from(document.querySelectorAll('#warnings li')).map(function (l) { return l.textContent; })")
-                    want = [l["text"] for l in self.js("return knurl.last.json.lines") if l.get("role") == "warning"]
+                    # Each line once, under its own label.
+                    want = [l["label"] + ": " + l["text"][len(l["label"]):].lstrip(" =") if l.get("label") else l["text"]
+                            for l in self.js("return knurl.last.json.lines") if l.get("role") == "warning"]
                     self.assertEqual(warned, want)
                     self.assertTrue(any(warning in w for w in warned), warned)
-                    self.assertTrue(self.in_view("warnings"))
+                    self.assertTrue(self.in_view("lines-first"))
                     self.assertTrue(self.js("return document.querySelector('#answer .warning') !== null"))
                 if more:
                     self.assertIn(more, key)
@@ -1481,6 +1483,47 @@ class Page(unittest.TestCase):
                                 "return [r.left, r.right, r.top]; })")
             self.assertTrue(key[1] <= form[0] or form[1] <= key[0], "answer and form are not side by side")
             self.assertLess(max(key[2], form[2]), 200)
+        finally:
+            self.desktop()
+
+    def test_the_answer_is_small(self):
+        # Two warnings, an advice line and a verdict that warns: on a 390 x
+        # 844 phone the pinned answer takes at most a third of the screen,
+        # each line under its own label and once, the lines open on a tap;
+        # with the keyboard open (440 px high) the key figure and the field
+        # being typed in are both in view.
+        words = ["--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--width", "1", "0.5"]
+        try:
+            self.phone(390, 844)
+            self.load(fragment(words))
+            lines = [l for l in self.js("return knurl.last.json.lines") if l.get("role") == "warning"]
+            self.assertEqual(sorted(l["label"] for l in lines), ["Advice", "Warning", "Warning", "Within finished tolerance"])
+            self.assertLessEqual(self.js("return document.getElementById('key').getBoundingClientRect().height"), 844 / 3)
+            self.assertTrue(self.in_view("figure"))
+            self.assertEqual(self.js("return document.getElementById('lines-first').textContent"),
+                             "Warning \u00b7 Advice \u00b7 Within finished tolerance")
+            self.assertFalse(self.js("return document.getElementById('warnings').checkVisibility()"))
+            self.d.find_element(By.ID, "lines-first").click()
+            items = self.js("return Array.from(document.querySelectorAll('#warnings li')).map(function (l) { return l.textContent; })")
+            self.assertEqual(len(items), 4)
+            self.assertEqual([i for i in items if re.match(r"(\w+): \1\b", i)], [], "a label said twice")
+            self.assertTrue(self.in_view("warnings"))
+            self.assertEqual(self.js("return document.getElementById('key').textContent.split('Advice').length - 1"), 2,
+                             "the advice said other than once in its line and once in the labels")
+            self.d.save_screenshot(os.path.join(OPTS.shots, "web-lines-open.png"))
+            self.phone(390, 440)
+            self.load(fragment(words))
+            hidden_by_key = self.js("""
+                var key = document.getElementById('key'), figure = document.getElementById('figure'), bad = [];
+                document.querySelectorAll('#ask input, #ask select').forEach(function (f) {
+                    if (!f.getClientRects().length || f.type === 'radio') return;
+                    f.focus();
+                    var k = key.getBoundingClientRect(), g = figure.getBoundingClientRect(), r = f.getBoundingClientRect();
+                    if (g.top < 0 || g.bottom > innerHeight + 1 || r.top < k.bottom - 1 || r.bottom > innerHeight + 1) bad.push(f.id);
+                });
+                return bad;""")
+            self.assertEqual(hidden_by_key, [], "fields that leave the key figure out of view, or lie under it")
+            self.d.save_screenshot(os.path.join(OPTS.shots, "web-keyboard-open.png"))
         finally:
             self.desktop()
 
