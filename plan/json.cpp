@@ -199,7 +199,7 @@ void showjson(const answer& a)
     std::fputs("\n]}\n", stdout);
 }
 
-// {"schema":2,"options":[
+// {"schema":2,"comma":"read as %","options":[
 // {"name":"--wheel","value":"D","kind":"length","questions":["blank","growth","range","identify"],"hint":[],"short":"","help":"the wheel's own ...",
 //  "form":{"field":"wheel","label":"Wheel diameter","unit":"len","keys":"decimal","how":"","when":"form=wheel how=wheel","told":"a % wheel","wheel":true}},
 // ...
@@ -208,7 +208,8 @@ void showoptions()
 {
     static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word", "counted"};
     static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::counted) + 1, "a name for every kind");
-    std::printf("{\"schema\":%d,\"options\":[", schema);
+    // How a form that reads a decimal comma as the point says so, its reading at %.
+    std::printf("{\"schema\":%d,\"comma\":\"read as %%\",\"options\":[", schema);
     for (std::size_t i = 0; i < noptions; ++i) {
         const optdef& o = options[i];
         std::fputs(i ? ",\n{\"name\":" : "\n{\"name\":", stdout);

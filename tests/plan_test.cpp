@@ -1186,6 +1186,7 @@ TEST(plan, json)
     EXPECT_EQ(fieldof["--range"], "min:max");
     EXPECT_EQ(fieldof["--which"], "blank");
     EXPECT_EQ(fieldof["--json"], "");
+    EXPECT_EQ(json::parse(opts.out)["comma"], "read as %");
 
     // A range's count of diameters, beside its rows: as many as the rows, and none for an empty range.
     for (const auto& [words, n] : std::vector<std::pair<std::vector<std::string>, int>>{

@@ -246,9 +246,21 @@ knurl.form = (function () {
     }
     [].concat.apply(["blank"], defs.filter(function (d) { return d.o.kind !== "word"; }).map(function (d) { return d.ids; })).forEach(function (id) {
       var f = $(id);
-      if (!open && g[id] && f && f.tagName === "INPUT" && /[.\-+\/]$/.test(val(id))) open = id;
+      if (!open && g[id] && f && f.tagName === "INPUT" && /[.,\-+\/]$/.test(val(id))) open = id;
     });
     return open ? { group: open, text: "Finish typing the number." } : null;
+  }
+
+  // A decimal comma typed for the point, as a comma locale's keypad types
+  // it ("0,87"), in a field that holds one number: read as the point.
+  var COMMA = /^([0-9]*),([0-9]+)$/;
+  function oneNumber(id) {
+    var d = id === "blank" ? null : defOfField(id);
+    return id === "blank" || (!!d && d.ids.length === 1 && ["number", "count", "angle", "length", "tolerance"].indexOf(d.o.kind) >= 0);
+  }
+  function pointed(id, text) {
+    var m = COMMA.exec(text);
+    return m && oneNumber(id) ? m[1] + "." + m[2] : text;
   }
 
   // Exact conversions of what was typed. A length switched to the other
@@ -259,7 +271,7 @@ knurl.form = (function () {
   // The text of field id as the vector takes it: the length typed, where the
   // field shows a conversion of it that is not exact.
   function typed(id, text) {
-    var k = kept[id], now = text === undefined ? val(id) : text;
+    var k = kept[id], now = pointed(id, text === undefined ? val(id) : text);
     return k && k.shown === now && !k.exact ? k.typed + k.unit : now;
   }
   // A test knurl's count as N and D, and the vector's word for it: D in the form's unit.
@@ -343,7 +355,7 @@ knurl.form = (function () {
         var c = countedParts(val(id));
         if (c) set(id, c.n + "@" + conv(id + "@", c.d));
       } else {
-        set(id, conv(id, val(id)));
+        set(id, conv(id, pointed(id, val(id))));
       }
     });
     defs.forEach(function (d) {
@@ -384,7 +396,7 @@ knurl.form = (function () {
     }
     if (kind === "counted") return countedText(id, u);
     if (kind === "length") return withUnit(typed(id), unit);
-    return val(id);
+    return typed(id);
   }
 
   // The argument vector for the question the fields hold: each option the
@@ -632,6 +644,7 @@ knurl.form = (function () {
     });
     Array.prototype.forEach.call(document.querySelectorAll(".unit"), function (el) { text(el, s.units); });
     hear(s);
+    commas();
     defs.forEach(function (d) {
       var id = d.ids[0];
       if (d.o.kind === "tolerance" && id) text($(id + "kind").options[0], s.units);
@@ -657,6 +670,24 @@ knurl.form = (function () {
     offered.forEach(function (button) {
       hide(button.parentNode, button.disabled);
       if (button.disabled && button.checked) check(button.name, firstOf(button.name));
+    });
+  }
+
+  // A comma read as the point is said under its field, in the planner's words.
+  function commas() {
+    var words = knurl.listed && knurl.listed.comma;
+    Array.prototype.forEach.call(document.querySelectorAll("#ask input"), function (f) {
+      if (!f.id || f.type === "checkbox" || f.type === "radio") return;
+      var typed = f.value.trim(), read = pointed(f.id, typed), note = $("read-" + f.id);
+      var say = words && read !== typed ? words.replace("%", read) : "";
+      if (!note && !say) return;
+      if (!note) {
+        var g = f.closest("[data-group]");
+        note = g.insertBefore(make("p", { id: "read-" + f.id, "class": "how" }), g.querySelector(".why"));
+        f.setAttribute("aria-describedby", ((f.getAttribute("aria-describedby") || "") + " " + note.id).trim());
+      }
+      text(note, say);
+      hide(note, !say);
     });
   }
 

@@ -1486,6 +1486,35 @@ class Page(unittest.TestCase):
         finally:
             self.desktop()
 
+    def test_a_decimal_comma(self):
+        # A comma locale's keypad types a decimal comma: in a field of one
+        # number it is read as the point, the field says so under it in the
+        # planner's words, shows what was typed, and the link has the point.
+        comma = json.loads(subprocess.run([OPTS.native, "--list-options"], capture_output=True, text=True, check=True).stdout)["comma"]
+        cases = [
+            ([], "blank", "0,87", "0.87in"),
+            ([("form", "tpi")], "tpi", "25,4", "25.4"),
+            ([("form", "tpi")], "tol", "0,002", "0.002in"),
+            ([("form", "din")], "din", "RGE 0,8", "RGE 0,8"),
+        ]
+        for picks, id_, typed, word in cases:
+            with self.subTest(field=id_, typed=typed):
+                self.load()
+                for p, v in picks:
+                    self.pick(p, v)
+                self.put(id_, typed)
+                self.settle()
+                self.assertEqual(self.value(id_), typed)
+                self.assertIn(word, self.js("return knurl.last.words"))
+                self.assertIn(word, self.words())
+                self.same_as_native(self.js("return knurl.last.words"))
+                note = self.js("var n = document.getElementById('read-' + arguments[0]); return n && !n.hidden ? n.textContent : ''", id_)
+                self.assertEqual(note, comma.replace("%", word.replace("in", "")) if word != typed else "")
+        # Half a number with its comma waits, as one with its point does.
+        self.load()
+        self.put("blank", "0,")
+        self.assertIn("Finish typing", self.js("return document.getElementById('why-blank').textContent"))
+
     def test_the_answer_is_small(self):
         # Two warnings, an advice line and a verdict that warns: on a 390 x
         # 844 phone the pinned answer takes at most a third of the screen,
@@ -1878,13 +1907,18 @@ class Page(unittest.TestCase):
                             return small;""")
                         self.assertEqual(small, [], "touch targets under 44 px")
                         self.assertEqual(self.js("""
-                            var keys = {};
+                            var keys = { blank: 'text' };
                             knurl.form.options().forEach(function (o) {
                                 if (o.form.label) o.form.field.split(':').forEach(function (id) { keys[id] = o.form.keys; }); });
                             return Array.from(document.querySelectorAll('#ask input:not([type=radio]):not([type=checkbox])')).filter(function (e) {
                                 var want = keys[e.id] !== undefined ? keys[e.id] : 'decimal';
                                 return (e.getAttribute('inputmode') || 'text') !== (want || 'text'); }).map(function (e) { return e.id; });"""),
                             [], "fields without the keyboard their option's row names")
+                        # A field that takes / + - or @ has a keyboard with them.
+                        self.assertEqual(self.js("""
+                            return ['blank', 'min', 'max', 'step', 'finish', 'counted', 'din'].filter(function (id) {
+                                return ['decimal', 'numeric'].indexOf(document.getElementById(id).getAttribute('inputmode')) >= 0; });"""),
+                            [], "fields that take / + - or @ on a number pad")
                         self.assertGreaterEqual(self.js(
                             "return parseFloat(getComputedStyle(document.getElementById('answer')).fontSize)"), 18)
                         self.assertEqual(self.violations(), [])
