@@ -267,7 +267,7 @@ knurl.form = (function () {
   // unit keeps what was typed beneath: the vector asks with it, in its own
   // unit, while the field still shows its conversion, and switching back
   // gives it back. kept[id] = { shown, typed, unit }.
-  var kept = {};
+  var kept = {}, boxed = false;
   // The text of field id as the vector takes it: the length typed, where the
   // field shows a conversion of it that is not exact.
   function typed(id, text) {
@@ -335,16 +335,18 @@ knurl.form = (function () {
   function convert(from, to) {
     function conv(id, text) {
       var k = kept[id];
-      if (k && k.shown === text && k.unit === to) { delete kept[id]; return k.typed; }
+      if (k && k.shown === text && k.unit === to) { delete kept[id]; if (id === "blank" && k.boxes) boxed = true; return k.typed; }
       var c = converted(text, to);
       if (!c) return text;
       kept[id] = { shown: c.text, typed: text, unit: from, exact: c.exact };
       return c.text;
     }
-    if ($("frac").checked && to === "mm") {
-      var f = blankText(read());
+    // A fraction in the boxes goes to mm as a length, and comes back to the
+    // boxes when the length is switched back unchanged.
+    var fraction = $("frac").checked && to === "mm" ? blankText(read()) : null;
+    if (fraction) {
       $("frac").checked = false;
-      set("blank", f);
+      set("blank", fraction);
     }
     LENGTHS.forEach(function (id) {
       var d = defOfField(id), kind = d ? d.o.kind : "length";
@@ -361,7 +363,33 @@ knurl.form = (function () {
     defs.forEach(function (d) {
       if (d.o.kind === "tolerance" && d.ids.length && val(d.ids[0] + "kind") === "len") set(d.ids[0], conv(d.ids[0], val(d.ids[0])));
     });
+    if (fraction && kept.blank) kept.blank.boxes = true;
+    else if (to === "in" && FRACTION.test(val("blank")) && boxed) boxes(val("blank"));
+    boxed = false;
     explicit = {};
+  }
+  // The blank's fraction, back in the boxes.
+  function boxes(text) {
+    var f = FRACTION.exec(text);
+    $("frac").checked = true;
+    set("whole", f[1] || "");
+    set("num", f[2]);
+    set("den", f[3]);
+  }
+
+  // What a reload cannot read from the link: the lengths shown converted
+  // from what was typed, and the fraction box. The page keeps it with the
+  // link (history.state), and gives it back to the form the link fills.
+  function state() {
+    var shown = {};
+    Object.keys(kept).forEach(function (id) { if ($(id)) shown[id] = val(id); });
+    return { units: val("units"), kept: kept, shown: shown, frac: $("frac").checked };
+  }
+  function restore(st) {
+    if (!st || st.units !== val("units") || !st.kept) return;
+    kept = st.kept;
+    Object.keys(st.shown || {}).forEach(function (id) { if ($(id)) set(id, st.shown[id]); });
+    if (st.frac && val("units") === "in" && FRACTION.test(val("blank"))) boxes(val("blank"));
   }
   // A field edited by hand forgets the length it was converted from.
   function edited(id) { if (kept[id] && kept[id].shown !== val(id)) delete kept[id]; }
@@ -399,6 +427,13 @@ knurl.form = (function () {
     return typed(id);
   }
 
+  // Whether a field shown asks with a length in the other unit: one typed
+  // there, shown converted here, the conversion not exact.
+  function other(s) {
+    var g = shown(s);
+    return Object.keys(kept).some(function (id) { var k = kept[id], f = id.replace(/[@+-]$/, ""); return g[f] && !k.exact && k.unit !== s.units; });
+  }
+
   // The argument vector for the question the fields hold: each option the
   // form shows, in the planner's order, then the blank; with hint set
   // instead when a field is half typed.
@@ -407,8 +442,11 @@ knurl.form = (function () {
     defs.forEach(function (d) {
       if (!active(d, s, g)) return;
       if (d.o.kind === "flag") {
-        // A choice's default is given by no option, unless the link gave it.
-        if (d.any.length && (d.any[0].value !== firstOf(d.any[0].group) || explicit[d.o.name])) a.push(d.o.name);
+        // A choice's default is given by no option, unless the link gave it,
+        // or a length is asked in the other unit than the form's: the link
+        // keeps the form's units.
+        if (d.any.length && (d.any[0].value !== firstOf(d.any[0].group) || explicit[d.o.name] || (d.any[0].group === "units" && other(s))))
+          a.push(d.o.name);
         return;
       }
       if (!d.ids.length) return;
@@ -734,7 +772,7 @@ knurl.form = (function () {
   }
 
   return {
-    asBlank: asBlank, build: build, options: function () { build(); return defs.map(function (d) { return d.o; }); }, text: text, hide: hide, read: read, vector: vector, fill: fill, named: named, apply: apply, label: label, shown: shown,
+    asBlank: asBlank, build: build, state: state, restore: restore, options: function () { build(); return defs.map(function (d) { return d.o; }); }, text: text, hide: hide, read: read, vector: vector, fill: fill, named: named, apply: apply, label: label, shown: shown,
     unitsChanged: unitsChanged, unitsFilled: unitsFilled, fractionChanged: fractionChanged, patternChanged: patternChanged,
     wheelOf: wheelOf, withoutWheel: withoutWheel, has: has, option: option, edited: edited, typedFor: typedFor
   };

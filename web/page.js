@@ -220,9 +220,31 @@
     void $("key").offsetHeight;
     r.drawn = performance.now();
     padding();
-    if (knurl.firstAnswer === undefined) knurl.firstAnswer = r.drawn;
+    if (knurl.firstAnswer === undefined) {
+      knurl.firstAnswer = r.drawn;
+      // The first frame that showed it: the one that painted it as the link last showed it, where one did.
+      requestAnimationFrame(function () { knurl.firstFrame = window.knurlShownAt || performance.now(); keep(0); });
+    } else keep(300);
   }
   knurl.draw = show;
+
+  // What the screen shows for the link, kept for its next opening: the page
+  // paints it in its first frame (knurl.html does), before the planner has
+  // started, and the planner's own answer replaces it. A long answer is not
+  // kept, nor one the link did not ask.
+  var keepTimer = 0;
+  function keep(after) {
+    clearTimeout(keepTimer);
+    keepTimer = setTimeout(function () {
+      // The link as it was opened, and as the answer rewrote it.
+      var k = { at: [location.hash, opening], said: $("said").innerHTML, answer: $("answer").innerHTML,
+                status: $("key").getAttribute("data-status"), question: $("key-question").textContent };
+      var text = JSON.stringify(k);
+      try {
+        if (text.length < 65536 && location.hash && localStorage.getItem("knurl.shown") !== text) localStorage.setItem("knurl.shown", text);
+      } catch (e) { /* no storage: every opening waits for the planner */ }
+    }, after);
+  }
 
   // The lines the planner marks as warnings, under the key figure, each
   // under its own label ("Warning", "Advice"), redrawn only when they
@@ -320,10 +342,12 @@
     // form's own words for a refusal, which has none. After the drawing,
     // since the browser takes a few milliseconds to rewrite the history.
     var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
-    if (location.hash !== frag) {
-      history.replaceState(null, "", frag);
+    // With it what the link cannot say of the form (a length shown converted, the fraction box).
+    var kept = knurl.form.state(), said = JSON.stringify(kept);
+    if (location.hash !== frag || JSON.stringify(history.state) !== said) {
+      if (location.hash !== frag) knurl.form.text($("shared"), "");
       // What was copied or shared is the link before this one.
-      knurl.form.text($("shared"), "");
+      history.replaceState(kept, "", frag);
     }
   }
   function post(words) {
@@ -373,7 +397,9 @@
   // The fragment changed (or the page opened with one): answer it as given,
   // fill the form from the answer's canonical vector, and write that vector
   // to the URL when the form cannot show the link as typed.
+  var opening = "";
   function opened() {
+    opening = location.hash;
     var frag = location.hash.slice(1);
     knurl.form.text($("shared"), "");
     if (/^wheels=/.test(frag)) {
@@ -403,6 +429,7 @@
     var canonical = r.json && r.json.argv && r.status === 0;
     if (canonical) {
       knurl.form.fill(r.json.argv, r.json.unit);
+      knurl.form.restore(history.state);
       knurl.form.unitsFilled();
     }
     r.link = !canonical;
@@ -431,8 +458,19 @@
       knurl.form.hide($("update-use"), !action);
       knurl.form.hide($("update"), false);
     }
-    // Checked on every load, not only when the browser gets round to it.
-    sw.register("sw.js", { updateViaCache: "none" }).then(function (r) { return r.update(); }).catch(function () {});
+    // Checked on every load, not only when the browser gets round to it;
+    // and by a page left open, when it comes back to the front, at most once
+    // an hour, a new version told as a load tells it.
+    var registered = sw.register("sw.js", { updateViaCache: "none" });
+    registered.then(function (r) { return r.update(); }).catch(function () {});
+    knurl.lookedAt = Date.now();
+    knurl.looks = 1;
+    document.addEventListener("visibilitychange", function () {
+      if (document.visibilityState !== "visible" || Date.now() - knurl.lookedAt < 3600 * 1000) return;
+      knurl.lookedAt = Date.now();
+      ++knurl.looks;
+      registered.then(function (r) { return r.update(); }).catch(function () {});
+    });
     // The build that served this page is remembered, to tell the next load whether it is new.
     var mine = true;
     sw.addEventListener("controllerchange", function () {

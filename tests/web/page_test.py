@@ -416,6 +416,29 @@ class Page(unittest.TestCase):
         return self.js("""var r = document.getElementById(arguments[0]).getBoundingClientRect();
                           return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight;""", id_)
 
+    def differing_pixels(self, one, other):
+        """How many pixels two PNG files differ in by more than a faint shade,
+        compared in the browser; the count of all when their sizes differ."""
+        def b64(path):
+            with open(path, "rb") as f:
+                return base64.b64encode(f.read()).decode("ascii")
+        self.d.set_script_timeout(60)
+        return self.d.execute_async_script("""
+            var done = arguments[arguments.length - 1];
+            function load(b) { return new Promise(function (ok) { var i = new Image(); i.onload = function () { ok(i); };
+                                                                  i.src = 'data:image/png;base64,' + b; }); }
+            Promise.all([load(arguments[0]), load(arguments[1])]).then(function (im) {
+                var w = Math.max(im[0].width, im[1].width), h = Math.max(im[0].height, im[1].height);
+                if (im[0].width !== im[1].width || im[0].height !== im[1].height) return done(w * h);
+                var px = im.map(function (i) {
+                    var c = document.createElement('canvas'); c.width = w; c.height = h;
+                    var x = c.getContext('2d'); x.drawImage(i, 0, 0); return x.getImageData(0, 0, w, h).data; });
+                var n = 0;
+                for (var k = 0; k < px[0].length; k += 4)
+                    if (Math.abs(px[0][k] - px[1][k]) + Math.abs(px[0][k + 1] - px[1][k + 1]) + Math.abs(px[0][k + 2] - px[1][k + 2]) > 48) ++n;
+                done(n);
+            });""", b64(one), b64(other))
+
     def stub_clipboard(self):
         """The clipboard as a list the page writes to: the copy itself is the browser's."""
         self.js("window.copied = []; navigator.clipboard.writeText = function (t) {"
@@ -635,6 +658,40 @@ class Page(unittest.TestCase):
         self.settle()
         self.assertEqual(self.words(), ["--wheel", "0.625in", "--teeth", "40", "0.87in"])
 
+    def test_the_form_survives_a_round_trip_and_a_reload(self):
+        def reload():
+            self.d.refresh()
+            WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return document.body.hasAttribute('data-ready')"))
+            self.settle()
+
+        def boxes():
+            return [self.js("return document.getElementById('frac').checked")] + [self.value(i) for i in ("whole", "num", "den")]
+        # The fraction box, through mm and back, and through a reload.
+        self.load(fragment(["--tpi", "25", "7/8"]))
+        self.assertEqual(boxes(), [True, "", "7", "8"])
+        self.pick("units", "mm")
+        self.settle()
+        self.assertEqual([boxes()[0], self.value("blank")], [False, "22.225"])
+        self.pick("units", "in")
+        self.settle()
+        self.assertEqual(boxes(), [True, "", "7", "8"])
+        reload()
+        self.assertEqual(boxes(), [True, "", "7", "8"])
+        # A length typed in mm and shown in inches: the link keeps the
+        # form's inches, and a reload shows the length as it was shown.
+        self.load(fragment(["--mm", "--tpi", "25", "22"]))
+        self.pick("units", "in")
+        self.settle()
+        self.assertEqual(self.value("blank"), "0.866142")
+        self.assertEqual(self.words(), ["--tpi", "25", "--in", "22mm"])
+        reload()
+        self.assertEqual([self.value("units"), self.value("blank")], ["in", "0.866142"])
+        self.assertEqual(self.js("return knurl.form.vector(knurl.form.read()).words"), ["--tpi", "25", "--in", "22mm"])
+        # Back in mm, what was typed.
+        self.pick("units", "mm")
+        self.settle()
+        self.assertEqual(self.value("blank"), "22")
+
     def test_a_link_fills_every_field(self):
         # What a link leaves out goes back to its default.
         self.load(fragment(["--tpi", "25", "--growth", "0.003", "--tol", "1%", "0.75"]))
@@ -832,9 +889,10 @@ class Page(unittest.TestCase):
 
     def test_the_app_opens_fast(self):
         # At 4x CPU slowdown, from one local server: the installed app, its
-        # service worker in control, from navigation to its first answer on
-        # screen, against a static page holding the same answer's text and
-        # styles, laid out; the median of seven loads each, at most three times.
+        # service worker in control, from navigation to the first frame that
+        # shows its first answer, against a static page holding the same
+        # answer's text and styles, to its first frame; the median of seven
+        # loads each, at most three times.
         work = tempfile.mkdtemp()
         try:
             served = os.path.join(work, "app")
@@ -856,7 +914,7 @@ class Page(unittest.TestCase):
                         var d = document.documentElement.cloneNode(true);
                         d.querySelectorAll('script, link[rel=manifest]').forEach(function (e) { e.remove(); });
                         return '<!doctype html>\\n' + d.outerHTML.replace('</body>',
-                          '<script>void document.body.offsetHeight; window.shown = performance.now();</script></body>');""")
+                          '<script>requestAnimationFrame(function () { window.shown = performance.now(); });</script></body>');""")
                     with open(os.path.join(served, "static.html"), "w", encoding="utf-8") as f:
                         f.write(static)
 
@@ -873,13 +931,16 @@ class Page(unittest.TestCase):
                     self.throttle(4)
                     try:
                         for rounds in range(1, 4):
-                            apps, plains = [], []
+                            apps, plains, own = [], [], []
                             for _ in range(7):
-                                apps.append(timed(app, "window.knurl && knurl.firstAnswer"))
+                                apps.append(timed(app, "window.knurl && knurl.firstFrame"))
+                                own.append(self.js("return knurl.firstAnswer"))
+                                # The first frame painted the answer the link showed when last open.
+                                self.assertTrue(self.js("return window.knurlShownAt !== undefined"))
                                 self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
                                 plains.append(timed(base + "static.html", "window.shown"))
                             answer, plain = statistics.median(apps), statistics.median(plains)
-                            if answer / plain <= 3:
+                            if answer / plain <= 1.6:
                                 break
                     finally:
                         self.throttle(1)
@@ -891,9 +952,10 @@ class Page(unittest.TestCase):
                     server.shutdown()
         finally:
             shutil.rmtree(work, ignore_errors=True)
-        FIGURES.append(f"open at 4x CPU slowdown, navigation to first answer (median of 7, round {rounds} of at most 3): "
-                       f"the installed app {answer:.0f} ms, a static page of the same answer {plain:.0f} ms, ratio {answer / plain:.2f}")
-        self.assertLessEqual(answer / plain, 3)
+        FIGURES.append(f"open at 4x CPU slowdown, navigation to the first frame of the first answer (median of 7, round {rounds} of at most 3): "
+                       f"the installed app {answer:.0f} ms, a static page of the same answer {plain:.0f} ms, ratio {answer / plain:.2f}; "
+                       f"the planner's own first answer drawn at {statistics.median(own):.0f} ms")
+        self.assertLessEqual(answer / plain, 1.6)
 
     def test_a_new_version_arrives(self):
         # The app served with file dates ten days old, which the HTTP cache
@@ -901,16 +963,19 @@ class Page(unittest.TestCase):
         # a day later. The new page is in use by the second reload, and says so.
         work = tempfile.mkdtemp()
         try:
-            src = os.path.join(work, "src")
-            shutil.copytree(OPTS.src, src)
-            with open(os.path.join(src, "knurl.html"), encoding="utf-8") as f:
-                page = f.read()
-            with open(os.path.join(src, "knurl.html"), "w", encoding="utf-8") as f:
-                f.write(page.replace("<title>knurl:", "<title>knurl;", 1))
-            newer = os.path.join(work, "new")
-            subprocess.run([OPTS.cmake, "-DSRC=" + src, "-DRUNTIME=" + OPTS.runtime, "-DAPP_RUNTIME=" + OPTS.app_runtime,
-                            "-DOUT=" + os.path.join(work, "one.html"),
-                            "-DAPP=" + newer, "-P", os.path.join(src, "inline.cmake")], check=True, capture_output=True)
+            def build(name, title):
+                src = os.path.join(work, "src-" + name)
+                shutil.copytree(OPTS.src, src)
+                with open(os.path.join(src, "knurl.html"), encoding="utf-8") as f:
+                    page = f.read()
+                with open(os.path.join(src, "knurl.html"), "w", encoding="utf-8") as f:
+                    f.write(page.replace("<title>knurl:", title, 1))
+                out = os.path.join(work, name)
+                subprocess.run([OPTS.cmake, "-DSRC=" + src, "-DRUNTIME=" + OPTS.runtime, "-DAPP_RUNTIME=" + OPTS.app_runtime,
+                                "-DOUT=" + os.path.join(work, name + ".html"),
+                                "-DAPP=" + out, "-P", os.path.join(src, "inline.cmake")], check=True, capture_output=True)
+                return out
+            newer = build("new", "<title>knurl;")
             served = os.path.join(work, "served")
 
             def serve(folder, days):
@@ -947,6 +1012,17 @@ class Page(unittest.TestCase):
                     WebDriverWait(self.d, 10).until(lambda d: d.execute_script("return !document.getElementById('update').hidden"))
                     self.assertIn("new version", self.js("return document.getElementById('update').textContent"))
                     self.d.save_screenshot(os.path.join(OPTS.shots, "web-update.png"))
+                    # A page left open looks for a newer one when it comes back
+                    # to the front, not again within the hour, and again after
+                    # it, and says so as a reload does.
+                    serve(build("newest", "<title>knurl|"), 8)
+                    front = "document.dispatchEvent(new Event('visibilitychange')); return knurl.looks;"
+                    self.assertEqual(self.js(front), 1, "looked again within the hour")
+                    self.js("knurl.lookedAt -= 3600 * 1000")
+                    self.assertEqual(self.js(front), 2)
+                    WebDriverWait(self.d, 30).until(lambda d: d.execute_script(
+                        "return !document.getElementById('update-use').hidden"))
+                    self.assertIn("new version", self.js("return document.getElementById('update-said').textContent"))
                 finally:
                     self.d.execute_async_script("""var done = arguments[arguments.length - 1];
                         navigator.serviceWorker.getRegistrations().then(function (r) {
@@ -1943,6 +2019,16 @@ class Page(unittest.TestCase):
             self.d.save_screenshot(os.path.join(OPTS.shots, "screenshot-wide.png"))
         finally:
             self.desktop()
+        # The pictures the README and the manifest show are these, so that
+        # none shows an answer the page no longer gives.
+        root = os.path.dirname(os.path.abspath(OPTS.src))
+        for fresh, kept in ((OPTS.shot, os.path.join(root, "doc", "web.png")),
+                            (OPTS.shot_dark, os.path.join(root, "doc", "web-dark.png")),
+                            (os.path.join(OPTS.shots, "screenshot-narrow.png"), os.path.join(OPTS.src, "screenshot-narrow.png")),
+                            (os.path.join(OPTS.shots, "screenshot-wide.png"), os.path.join(OPTS.src, "screenshot-wide.png"))):
+            with self.subTest(picture=os.path.relpath(kept, root)):
+                self.assertLessEqual(self.differing_pixels(fresh, kept), 40,
+                                     f"the picture is not the page as it is: copy {fresh} to {os.path.relpath(kept, root)}")
 
     def test_accessibility(self):
         states = [EXAMPLE, "--pitch%200.8cm%201", "--identify%20--crests%2051%200.75",
