@@ -35,7 +35,6 @@ knurl.form = (function () {
     if (!known) known = knurl.options();
     return known[name] || null;
   }
-  function has(name) { return !!option(name); }
   // The first option a data-option attribute names (the rest are operands or alternatives).
   function optionOf(el) { return el ? (el.getAttribute("data-option") || "").split(" ")[0] : ""; }
 
@@ -175,20 +174,20 @@ knurl.form = (function () {
   // The planner's questions the form may be asking: one blank (a growth
   // question once a growth is given), a range, a chart, which wheel, what
   // wheel; with all, every question the form's question may become.
+  var plans = null;
   function asking(s, all) {
     if (s.question !== "turn") return [s.question];
-    var plans = Array.prototype.map.call(document.querySelectorAll("input[name=plan]"), function (b) { return b.value; });
+    if (!plans) plans = Array.prototype.map.call(document.querySelectorAll("input[name=plan]"), function (b) { return b.value; });
     if (all) return plans.concat(["growth"]);
     return s.plan === "blank" ? ["blank", "growth"] : [s.plan];
   }
   // Whether the planner lists option o as used by a question in q.
   function usedIn(o, q) { return !!o && o.questions.some(function (x) { return q.indexOf(x) >= 0; }); }
-  function takes(name, s) { return usedIn(option(name), asking(s)); }
 
   // Whether option d shows in the form as it stands: the question takes it,
   // and one of the choices that show it holds.
-  function active(d, s, g) {
-    return usedIn(d.o, asking(s)) && (!d.any.length || d.any.some(function (t) {
+  function active(d, s, g, q) {
+    return usedIn(d.o, q || asking(s)) && (!d.any.length || d.any.some(function (t) {
       return t.group ? !!g[t.group] && s[t.group] === t.value : !!g[t.filled] && val(t.filled) !== "";
     }));
   }
@@ -204,9 +203,10 @@ knurl.form = (function () {
     defs.forEach(function (d) { var b = boundTo(d); if (b && usedIn(d.o, family)) g[b] = true; });
     g.how = !!g.how;
     g.form = g.plan = !!(g.form && g.plan);
-    g.blank = s.question === "turn" && asking(s)[0] === "blank";
+    var q = asking(s);
+    g.blank = s.question === "turn" && q[0] === "blank";
     defs.forEach(function (d) {
-      if (!active(d, s, g)) return;
+      if (!active(d, s, g, q)) return;
       d.ids.forEach(function (id) { g[id] = true; });
       d.plus.forEach(function (id) { g[id] = true; });
       d.minus.forEach(function (id) { g[id] = false; });
@@ -254,9 +254,13 @@ knurl.form = (function () {
   // A decimal comma typed for the point, as a comma locale's keypad types
   // it ("0,87"), in a field that holds one number: read as the point.
   var COMMA = /^([0-9]*),([0-9]+)$/;
+  var ones = {};
   function oneNumber(id) {
-    var d = id === "blank" ? null : defOfField(id);
-    return id === "blank" || (!!d && d.ids.length === 1 && ["number", "count", "angle", "length", "tolerance"].indexOf(d.o.kind) >= 0);
+    if (ones[id] === undefined) {
+      var d = id === "blank" ? null : defOfField(id);
+      ones[id] = id === "blank" || (!!d && d.ids.length === 1 && ["number", "count", "angle", "length", "tolerance"].indexOf(d.o.kind) >= 0);
+    }
+    return ones[id];
   }
   function pointed(id, text) {
     var m = COMMA.exec(text);
@@ -429,8 +433,7 @@ knurl.form = (function () {
 
   // Whether a field shown asks with a length in the other unit: one typed
   // there, shown converted here, the conversion not exact.
-  function other(s) {
-    var g = shown(s);
+  function other(s, g) {
     return Object.keys(kept).some(function (id) { var k = kept[id], f = id.replace(/[@+-]$/, ""); return g[f] && !k.exact && k.unit !== s.units; });
   }
 
@@ -438,14 +441,14 @@ knurl.form = (function () {
   // form shows, in the planner's order, then the blank; with hint set
   // instead when a field is half typed.
   function vector(s) {
-    var g = shown(s), a = [], took = false;
+    var g = shown(s), a = [], took = false, q = asking(s);
     defs.forEach(function (d) {
-      if (!active(d, s, g)) return;
+      if (!active(d, s, g, q)) return;
       if (d.o.kind === "flag") {
         // A choice's default is given by no option, unless the link gave it,
         // or a length is asked in the other unit than the form's: the link
         // keeps the form's units.
-        if (d.any.length && (d.any[0].value !== firstOf(d.any[0].group) || explicit[d.o.name] || (d.any[0].group === "units" && other(s))))
+        if (d.any.length && (d.any[0].value !== firstOf(d.any[0].group) || explicit[d.o.name] || (d.any[0].group === "units" && other(s, g))))
           a.push(d.o.name);
         return;
       }
@@ -774,6 +777,6 @@ knurl.form = (function () {
   return {
     asBlank: asBlank, build: build, state: state, restore: restore, options: function () { build(); return defs.map(function (d) { return d.o; }); }, text: text, hide: hide, read: read, vector: vector, fill: fill, named: named, apply: apply, label: label, shown: shown,
     unitsChanged: unitsChanged, unitsFilled: unitsFilled, fractionChanged: fractionChanged, patternChanged: patternChanged,
-    wheelOf: wheelOf, withoutWheel: withoutWheel, has: has, option: option, edited: edited, typedFor: typedFor
+    wheelOf: wheelOf, withoutWheel: withoutWheel, option: option, edited: edited, typedFor: typedFor
   };
 })();
