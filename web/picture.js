@@ -41,8 +41,9 @@ knurl.picture = (function () {
       whole: near <= q ? near : near - 1,
       q: q,
       held: held,
-      // How far off the crest lands, as the planner printed it, where it did.
-      off: tracks && tracks.spacings ? said.worded(tracks.spacings, "of a tooth spacing") : "",
+      // How far off the crest lands, as the planner printed it, where it did:
+      // the end of its line, from that figure on.
+      off: tracks && tracks.spacings && T(tracks.spacings) ? tracks.text.slice(tracks.text.lastIndexOf(T(tracks.spacings))) : "",
       // The planner's own words for the blank before growth, from its line.
       before: before ? before.label : null,
       exactly: verdict === "exactly",

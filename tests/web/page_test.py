@@ -1862,7 +1862,13 @@ class Page(unittest.TestCase):
         # come with each answer's JSON.
         plan = os.path.join(os.path.dirname(os.path.abspath(OPTS.plan_tests)), "..", "plan")
         with open(os.path.join(plan, "lines.cpp"), encoding="utf-8") as f:
-            verdicts = re.findall(r'\{verdict::\w+, "(\w+)", "([^"]+)"', f.read())
+            lines = f.read()
+        verdicts = re.findall(r'\{verdict::\w+, "(\w+)", "([^"]+)"', lines)
+        # The answer's own words: each line's label, and the words around its figures.
+        answer = {l for l in re.findall(r'\{key::\w+, "\w+", "[^"]*", "([^"]+)"', lines) if " " in l}
+        answer |= {w.strip() for m in re.finditer(r'\{fid::\w+, "([^"]*)"(?:, "([^"]*)")?', lines) for w in m.groups()
+                   if w and len(w.strip()) > 8 and " " in w.strip()}
+        self.assertGreater(len(answer), 20)
         with open(os.path.join(plan, "errors.cpp"), encoding="utf-8") as f:
             faults = re.findall(r'\{err::\w+, "(\w+)", (?:nullptr|"[^"]*"), "([^"]*)"(?:, "[^"]*")?\}', f.read())
         self.assertGreater(len(verdicts), 10)
@@ -1884,6 +1890,7 @@ class Page(unittest.TestCase):
                     self.assertIsNone(said and said.group(0), f"words for the refusal {code_}")
                     if len(why) > 12:
                         self.assertFalse([t for t in literals if why[:12] in t], f"the refusal's words {why!r}")
+                self.assertEqual(sorted(w for w in answer if any(w in t for t in literals)), [], "the answer's words")
                 # No option by name but the two the page asks with: each
                 # other comes from the planner's list, with its words.
                 self.assertEqual(sorted({m for t in literals for m in re.findall(r"--[a-z][a-z-]*", t)} - {"--json", "--list-options"}), [],
