@@ -171,6 +171,21 @@ void showjson(const answer& a)
     std::putchar(']');
     name("unit");
     str(unitname(a.ru));
+    // A range's count of diameters, for a reader that shows it without counting lines.
+    if (a.ask == question::range) {
+        std::int64_t count = 0;
+        for (std::size_t i = 0; i < a.nlines; ++i)
+            count += a.lines[i].k == key::diameter;
+        field n{};
+        n.f = fid::of;
+        n.dec = -1;
+        n.n = count;
+        char c[64]; // 64: any figure, as figure() holds
+        std::size_t len = figure(n, a.ru, c, sizeof c);
+        std::printf(",\"count\":{\"value\":%" PRId64 ",\"text\":", count);
+        jstr(c, len);
+        std::putchar('}');
+    }
     std::fputs(",\"lines\":[", stdout);
     char t[160]; // 160: as the text renderer's line
     for (std::size_t i = 0; i < a.nlines; ++i) {
@@ -182,15 +197,17 @@ void showjson(const answer& a)
     std::fputs("\n]}\n", stdout);
 }
 
-// {"schema":3,"options":[
-// {"name":"--wheel","value":"D","kind":"length","questions":["blank","growth","range","identify"],"hint":[],"short":"","help":"the wheel's own ..."},
+// {"schema":3,"comma":"read as %","options":[
+// {"name":"--wheel","value":"D","kind":"length","questions":["blank","growth","range","identify"],"hint":[],"short":"","help":"the wheel's own ...",
+//  "form":{"field":"wheel","label":"Wheel diameter","unit":"len","keys":"decimal","how":"","when":"form=wheel how=wheel","told":"a % wheel","wheel":true}},
 // ...
 // ]}
 void showoptions()
 {
     static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word", "counted"};
     static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::counted) + 1, "a name for every kind");
-    std::printf("{\"schema\":%d,\"options\":[", schema);
+    // How a form that reads a decimal comma as the point says so, its reading at %.
+    std::printf("{\"schema\":%d,\"comma\":\"read as %%\",\"options\":[", schema);
     for (std::size_t i = 0; i < noptions; ++i) {
         const optdef& o = options[i];
         std::fputs(i ? ",\n{\"name\":" : "\n{\"name\":", stdout);
@@ -225,7 +242,22 @@ void showoptions()
         str(o.letter ? letter : "");
         std::fputs(",\"help\":", stdout);
         str(options[j].help);
-        std::putchar('}');
+        // Its field in the page's form: one named for the option when it has a label of its own.
+        std::fputs(",\"form\":{\"field\":", stdout);
+        str(o.field[0] || !o.label[0] ? o.field : o.name + 2);
+        name("label");
+        str(o.label);
+        name("unit");
+        str(o.unit);
+        name("keys");
+        str(o.keys);
+        name("how");
+        str(o.how);
+        name("when");
+        str(o.when);
+        name("told");
+        str(o.told);
+        std::fputs(o.wheel ? ",\"wheel\":true}}" : ",\"wheel\":false}}", stdout);
     }
     std::fputs("\n]}\n", stdout);
 }

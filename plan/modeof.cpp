@@ -49,16 +49,9 @@ void copy(void* to, const void* from, std::size_t n)
 
 bool wheelword(std::size_t opt)
 {
-    // Those that ask or shape a question, or name the file and what is done with it.
-    static constexpr char others[][12] = {"--range", "--growth", "--tol",  "--finish", "--width",
-                                          "--chart", "--step",   "--which", "--crests", "--spacing",
-                                          "--over",  "--wheels", "--use",  "--save",   "--forget"};
-    if (opt >= noptions || !options[opt].slot)
-        return false;
-    for (const auto& o : others)
-        if (std::strcmp(options[opt].name, o) == 0)
-            return false;
-    return true;
+    // The option table says which options a saved wheel keeps: the pitch and
+    // the way it is given, the pattern, helix or swivel, the allowance.
+    return opt < noptions && options[opt].wheel;
 }
 
 bool modeof(const args& a, question* q, refusal* r)

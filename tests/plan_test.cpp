@@ -1337,6 +1337,27 @@ TEST(plan, json)
         if (x["name"] == "--tol")
             tol = x["questions"] == json({"blank", "growth", "which", "chart"}) && x["kind"] == "tolerance";
     EXPECT_TRUE(tol) << opts.out;
+    // Each option's field in the page's form: named for the option unless its row names others.
+    std::map<std::string, std::string> fieldof;
+    for (const auto& x : o)
+        fieldof[x["name"]] = x["form"]["field"];
+    EXPECT_EQ(fieldof["--tpi"], "tpi");
+    EXPECT_EQ(fieldof["--range"], "min:max");
+    EXPECT_EQ(fieldof["--which"], "blank");
+    EXPECT_EQ(fieldof["--json"], "");
+    EXPECT_EQ(json::parse(opts.out)["comma"], "read as %");
+
+    // A range's count of diameters, beside its rows: as many as the rows, and none for an empty range.
+    for (const auto& [words, n] : std::vector<std::pair<std::vector<std::string>, int>>{
+             {{"--json", "--dp", "160", "--range", "1:1.05"}, 9}, {{"--json", "--dp", "160", "--range", "1.001:1.002"}, 0}}) {
+        json r = json::parse(knurl(words).out);
+        int rows = 0;
+        for (const auto& l : r["lines"])
+            rows += l["key"] == "diameter";
+        EXPECT_EQ(rows, n) << r.dump();
+        EXPECT_EQ(r["count"]["value"], n) << r.dump();
+        EXPECT_EQ(r["count"]["text"], std::to_string(n)) << r.dump();
+    }
 }
 
 // Each limit admits itself and refuses what lies past it.

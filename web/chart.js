@@ -6,44 +6,29 @@ knurl.chart = (function () {
   var said = knurl.said;
   function spaced(text) { return text.replace(/([0-9])(in|mm)\b/g, "$1 $2"); }
 
-  // The chart's heading as the planner words it, its lines run together, and
-  // the sizes charted as given; a planner without one, the vector in words.
-  function title(json) {
-    var head = said.line(json, "chart"), more = said.line(json, "chart_growth");
-    if (!head) return "Chart for " + describe(json);
-    var a = json.argv || [], o = {}, told = [head.text];
-    for (var i = 0; i + 1 < a.length; ++i) if (a[i].slice(0, 2) === "--") o[a[i]] = a[i + 1];
-    if (more) told.push(more.text.trim());
-    if (o["--allow"]) told.push("allowance " + spaced(o["--allow"]));
-    if (o["--chart"]) told.push("sizes " + spaced(o["--chart"]).replace(":", " to "));
-    if (o["--step"]) told.push("in steps of " + spaced(o["--step"]));
-    return told.join(", ");
-  }
-
-  // The wheel and the tolerance of a canonical vector, in words.
+  // The wheel and the tolerance of a canonical vector, in words: each
+  // option as its row says a chart's heading names it, in the planner's
+  // order; where the planner chose a value itself (a tolerance by default,
+  // DIN 82's growth), the value its line shows.
   function describe(json) {
-    var a = json.argv || [], told = [], o = {};
-    for (var i = 0; i + 1 < a.length; ++i) if (a[i].slice(0, 2) === "--") o[a[i]] = a[i + 1];
-    if (o["--tpi"]) told.push(o["--tpi"] + " TPI");
-    if (o["--dp"]) told.push(o["--dp"] + " DP");
-    if (o["--pitch"]) told.push(spaced(o["--pitch"]) + " pitch");
-    if (o["--din"]) told.push("DIN " + o["--din"]);
-    if (o["--counted"]) told.push("the pitch of " + spaced(o["--counted"]).replace("@", " crests on "));
-    if (o["--wheel"]) told.push("a " + spaced(o["--wheel"]) + " wheel of " + o["--teeth"] + " teeth");
-    if (o["--helix"] && Number(o["--helix"])) told.push("diagonal " + o["--helix"] + "°");
-    if (o["--swivel"]) told.push("swivelled " + o["--swivel"] + "°");
-    if (o["--diamond"]) told.push(o["--diamond"] + " diamond");
-    var tol = said.line(json, "tolerance");
-    if (tol) told.push("tolerance \u00b1" + said.text(tol.tolerance).replace(/^(?:\+\/-|\u00b1)/, ""));
-    else if (o["--tol"]) told.push("tolerance \u00b1" + spaced(o["--tol"]));
-    var grown = said.line(json, "din_growth");
-    if (o["--growth"]) told.push("growth " + spaced(o["--growth"]));
-    else if (grown) told.push("DIN 82's growth " + said.text(grown.growth));
-    if (o["--finish"]) told.push("finished " + (/^\+/.test(o["--finish"]) ? "" : "\u00b1") + spaced(o["--finish"]));
-    // What else shapes the rows: the allowance, the sizes charted and their step.
-    if (o["--allow"]) told.push("allowance " + spaced(o["--allow"]));
-    if (o["--chart"]) told.push("blanks " + spaced(o["--chart"]).replace(":", " to "));
-    if (o["--step"]) told.push("in steps of " + spaced(o["--step"]));
+    var a = json.argv || [], told = [], given = {};
+    for (var i = 0; i + 1 < a.length; ++i) if (a[i].slice(0, 2) === "--") given[a[i]] = a[i + 1];
+    function chosen(name) {
+      var l = (json.lines || []).filter(function (x) { return x[name] && x[name].unit && x[name].text; })[0];
+      return l ? said.text(l[name]).replace(/^(?:\+\/-|\u00b1)/, "") : undefined;
+    }
+    knurl.form.options().forEach(function (o) {
+      var f = o.form, v = given[o.name];
+      if (!f.told) return;
+      if (o.kind === "tolerance") v = chosen("tolerance") || (v && spaced(v));
+      else if (v === undefined && o.kind === "length") v = chosen(f.field);
+      else if (v !== undefined) v = spaced(v);
+      // An angle of nothing is no pattern.
+      if (v === undefined || v === "" || (o.kind === "angle" && !Number(v))) return;
+      if (o.kind === "finish" && v[0] !== "+") v = "\u00b1" + v;
+      var parts = o.kind === "range" ? v.split(":") : [v], k = 0;
+      told.push(f.told.replace(/%/g, function () { return parts[k++] || ""; }));
+    });
     return told.join(", ");
   }
 
@@ -60,10 +45,16 @@ knurl.chart = (function () {
     var body = box.querySelector("tbody");
     while (body.firstChild) body.removeChild(body.firstChild);
     if (box.hidden) return;
-    var heading = title(json);
-    box.querySelector("h2").textContent = heading;
+    // The planner's heading names the wheel, its pattern, the band and any
+    // growth; the sizes charted follow, first to last. Without a heading,
+    // the vector in the option rows' words.
+    var head = said.line(json, "chart"), more = said.line(json, "chart_growth");
+    var title = head ? [head.text].concat(more ? [more.text.trim()] : []).join(", ") + "; " +
+                       said.bare(rows[0].row.size) + "\u2013" + said.text(rows[rows.length - 1].row.size)
+                     : "Chart for " + describe(json);
+    box.querySelector("h2").textContent = title;
     // On paper the heading is the table's first head row, so that every page names the question.
-    box.querySelector("#chart-head").textContent = heading;
+    box.querySelector("#chart-head").textContent = title;
     // A millimetre chart has no fractions of an inch: no column for them.
     var fractions = rows.some(function (r) { return !!r.row.fraction; });
     box.classList.toggle("no-fraction", !fractions);
@@ -83,7 +74,7 @@ knurl.chart = (function () {
       [said.bare(r.size), said.text(r.fraction), r.verdict_text,
        said.bare(r.diameter), said.count(r.crests), said.bare(r.tolerance),
        // A blank above its size comes off the stock its finishing line names.
-       r.take_off ? said.bare(r.take_off) : f && f.take_off ? said.bare(f.take_off) + " off " + said.text(f.fraction || f.size) + " stock" : "none",
+       r.take_off ? said.bare(r.take_off) : f && f.take_off ? said.bare(f.take_off) + " (" + said.text(f.fraction || f.size) + ")" : "none",
        f ? said.bare(f.finished) + ", " + f.verdict_text : ""].forEach(function (text, i) {
         var td = document.createElement(i ? "td" : "th");
         if (!i) td.scope = "row";
@@ -96,5 +87,5 @@ knurl.chart = (function () {
     body.appendChild(all);
   }
 
-  return { draw: draw, describe: describe, title: title };
+  return { draw: draw, describe: describe };
 })();

@@ -3,10 +3,12 @@
 // refusal names. Every length the form writes carries the unit the form
 // shows beside it, so no field is ever read in a unit it does not show; a
 // length typed with its own unit ("19mm", "19 mm") is written as typed.
-// What the form knows of the options comes from the planner's own list
-// (knurl --list-options): the questions each takes, its kind and its hints.
-// The page names only which field holds which option (data-option) and
-// which fields describe the wheel (data-wheel).
+// The fields of the options are built from the planner's own list (knurl
+// --list-options): each option's label, unit, keyboard and the line under
+// it, the questions it takes, its kind and hints, the form's choices that
+// show it, and the order of the words its fields send. The page itself has
+// the choices (the question, the pitch's form, the pattern, the plan, the
+// units) and the blank; no script names an option.
 knurl.form = (function () {
   "use strict";
   function $(id) { return document.getElementById(id); }
@@ -33,21 +35,131 @@ knurl.form = (function () {
     if (!known) known = knurl.options();
     return known[name] || null;
   }
-  function has(name) { return !!option(name); }
   // The first option a data-option attribute names (the rest are operands or alternatives).
   function optionOf(el) { return el ? (el.getAttribute("data-option") || "").split(" ")[0] : ""; }
 
+  // The options that have a place in the form, in the table's order, each
+  // { o, ids, seps, any, plus, minus, unit }: its fields' ids (several for
+  // one field a part, joined by seps), the choices that show it (any of
+  // them: { group, value }, or { filled: id }), the groups it shows with it
+  // and the choice it hides, and the unit of its lengths ("len": the form's).
+  var defs = null;
   // The fields that hold lengths in the unit of "Lengths in": each shows that unit beside it.
-  var LENGTHS = Array.prototype.map.call(document.querySelectorAll("#ask .with > .unit"), function (u) {
-    return u.parentNode.querySelector("input").id;
-  }).concat(["max"]).filter(function (id, i, all) { return all.indexOf(id) === i; });
+  var LENGTHS = [];
+  function parse(o) {
+    var f = o.form || {}, d = { o: o, ids: [], seps: [], any: [], plus: [], minus: [], unit: f.unit || "" };
+    (f.field || "").split(/([^a-z0-9]+)/).forEach(function (x, i) { (i % 2 ? d.seps : d.ids).push(x); });
+    d.ids = d.ids.filter(Boolean);
+    (f.when || "").split(" ").filter(Boolean).forEach(function (t) {
+      var m = /^([a-z]+)=(.*)$/.exec(t);
+      if (m) d.any.push({ group: m[1], value: m[2] });
+      else if (/\+$/.test(t)) d.any.push({ filled: t.slice(0, -1) });
+      else if (t[0] === "+") d.plus.push(t.slice(1));
+      else if (t[0] === "-") d.minus.push(t.slice(1));
+    });
+    return d;
+  }
+  // The one choice an option is bound to alone ("form=tpi"), or null.
+  function boundTo(d) {
+    var groups = d.any.map(function (t) { return t.group; });
+    return groups.length && groups.every(function (g) { return g && g === groups[0]; }) ? groups[0] : null;
+  }
 
-  // An explicit --in from the URL is kept until the units are changed: the
-  // form's inches are otherwise the planner's default, given by no option.
-  var explicitIn = false;
+  // The element of tag with attributes a and text t.
+  function make(tag, a, t) {
+    var e = document.createElement(tag);
+    Object.keys(a || {}).forEach(function (k) { e.setAttribute(k, a[k]); });
+    if (t) e.textContent = t;
+    return e;
+  }
+  // One field of an option: its label, its control with the unit beside it,
+  // the line under it and the place for a refusal's words.
+  function fieldFor(d, id, label, first) {
+    var o = d.o, f = o.form, g = make("div", { "class": "field", "data-group": id, hidden: "" });
+    if (first) g.setAttribute("data-option", o.name);
+    if (f.wheel) g.setAttribute("data-wheel", "");
+    g.appendChild(make("label", { "for": id }, label));
+    var c;
+    if (o.kind === "word" && !f.keys && o.hint.length) {
+      c = make("select", { id: id });
+      c.appendChild(make("option", { value: "", selected: "" }, "\u2014"));
+      o.hint.forEach(function (h) { c.appendChild(make("option", { value: h }, h)); });
+    } else {
+      c = make("input", { id: id, spellcheck: "false" });
+      if (f.keys) c.setAttribute("inputmode", f.keys);
+    }
+    var how = f.how ? make("p", { id: id + "-how", "class": "how" }, f.how) : null;
+    if (how) c.setAttribute("aria-describedby", how.id);
+    if (o.kind === "tolerance") {
+      // A tolerance is a length in the form's unit or a percentage, as its kind says.
+      var w = make("span", { "class": "with" }), k = make("select", { id: id + "kind", "aria-label": label });
+      k.appendChild(make("option", { value: "len" }, "in"));
+      k.appendChild(make("option", { value: "pct" }, "%"));
+      w.appendChild(c);
+      w.appendChild(k);
+      g.appendChild(w);
+    } else if (d.unit) {
+      var with_ = make("span", { "class": "with" });
+      with_.appendChild(c);
+      with_.appendChild(make("span", d.unit === "len" ? { "class": "unit", "aria-hidden": "true" } : { "aria-hidden": "true" },
+                             d.unit === "len" ? "in" : d.unit));
+      g.appendChild(with_);
+    } else {
+      g.appendChild(c);
+    }
+    if (how) g.appendChild(how);
+    g.appendChild(make("p", { "class": "why", hidden: "" }));
+    return g;
+  }
+  // Builds the options' fields once, each after the choice it is bound to
+  // (in the table's order), the rest at the end of the form; their first
+  // values are the words of the form's data-start.
+  function build() {
+    if (defs) return;
+    if (!known) known = knurl.options();
+    defs = Object.keys(known).map(function (n) { return parse(known[n]); }).filter(function (d) {
+      return d.ids.length || d.any.length;
+    });
+    var form = $("ask"), after = {};
+    defs.forEach(function (d) {
+      var labels = (d.o.form.label || "").split(":");
+      if (!d.o.form.label) return;
+      d.ids.forEach(function (id, i) {
+        var had = $(id);
+        if (had) {
+          // A field two options share names both, for the refusals about either.
+          var g = had.closest("[data-group]");
+          if (i === 0 && g.getAttribute("data-option")) g.setAttribute("data-option", g.getAttribute("data-option") + " " + d.o.name);
+          return;
+        }
+        var el = fieldFor(d, id, labels[i] || labels[0], i === 0), t = d.any[0], at = t && t.group ? t.group : "";
+        var anchor = after[at] || (at && form.querySelector("[data-group=" + at + "]"));
+        if (anchor) anchor.parentNode.insertBefore(el, anchor.nextSibling);
+        else form.appendChild(el);
+        after[at] = el;
+        if (d.unit === "len" && d.o.kind !== "tolerance") LENGTHS.push(id);
+      });
+    });
+    LENGTHS.unshift("blank");
+    // The fields' first values: what a reset of the form goes back to.
+    var start = (form.getAttribute("data-start") || "").split(" ").filter(Boolean);
+    for (var i = 0; i + 1 < start.length; i += 2) {
+      var d = defOf(start[i]), f = d && $(d.ids[0]);
+      if (f) f.defaultValue = start[i + 1];
+    }
+  }
+  function defOf(name) {
+    for (var i = 0; defs && i < defs.length; ++i) if (defs[i].o.name === name) return defs[i];
+    return null;
+  }
+
+  // Flags the link gave for a choice that is the form's own default (inches):
+  // kept until the units are changed, as no option gives the default otherwise.
+  var explicit = {};
 
   // The question as the fields hold it.
   function read() {
+    build();
     return {
       question: checked("question"),
       how: checked("how"),
@@ -55,68 +167,54 @@ knurl.form = (function () {
       pattern: checked("pattern"),
       plan: checked("plan"),
       units: val("units"),
-      frac: $("frac").checked,
-      tolkind: val("tolkind")
+      frac: $("frac").checked
     };
   }
 
   // The planner's questions the form may be asking: one blank (a growth
-  // question once a growth is given), a range, a chart, which wheel, what wheel.
-  function asking(s) {
-    if (s.question === "which") return ["which"];
-    if (s.question === "identify") return ["identify"];
-    var plan = has("--chart") || s.plan !== "chart" ? s.plan : "blank";
-    return plan === "range" ? ["range"] : plan === "chart" ? ["chart"] : ["blank", "growth"];
+  // question once a growth is given), a range, a chart, which wheel, what
+  // wheel; with all, every question the form's question may become.
+  var plans = null;
+  function asking(s, all) {
+    if (s.question !== "turn") return [s.question];
+    if (!plans) plans = Array.prototype.map.call(document.querySelectorAll("input[name=plan]"), function (b) { return b.value; });
+    if (all) return plans.concat(["growth"]);
+    return s.plan === "blank" ? ["blank", "growth"] : [s.plan];
   }
-  // Whether the planner lists option name as used by a question the form asks.
-  function takes(name, s) {
-    var o = option(name), q = asking(s);
-    return !!o && o.questions.some(function (x) { return q.indexOf(x) >= 0; });
+  // Whether the planner lists option o as used by a question in q.
+  function usedIn(o, q) { return !!o && o.questions.some(function (x) { return q.indexOf(x) >= 0; }); }
+
+  // Whether option d shows in the form as it stands: the question takes it,
+  // and one of the choices that show it holds.
+  function active(d, s, g, q) {
+    return usedIn(d.o, q || asking(s)) && (!d.any.length || d.any.some(function (t) {
+      return t.group ? !!g[t.group] && s[t.group] === t.value : !!g[t.filled] && val(t.filled) !== "";
+    }));
   }
 
   // The groups of fields that question s uses; the others are hidden. Which
   // options a question takes is the planner's; the choices made in the form
-  // (the pitch's form, what is measured, the pattern) pick among them.
+  // (the pitch's form, what is measured, the pattern) pick among them, as
+  // each option's row says.
   function shown(s) {
-    var g = { question: true, units: true };
-    var turn = s.question === "turn", identify = s.question === "identify";
-    function takes_(name) { return takes(name, s); }
-    g.pattern = takes_("--helix");
-    g.how = identify;
-    g.form = g.plan = turn && takes_("--tpi");
-    var form = g.form ? s.form : null;
-    g.tpi = form === "tpi";
-    g.dp = form === "dp";
-    g.pitch = form === "pitch";
-    g.din = form === "din" && takes_("--din");
-    g.module = form === "module" && takes_("--module");
-    g.jis = form === "jis" && takes_("--jis");
-    g.counted = form === "counted" && takes_("--counted");
-    // A DIN knurl or wheel names its own pattern.
-    if (g.din) g.pattern = false;
-    if (g.jis) g.pattern = false;
-    g.wheel = g.teeth = takes_("--wheel") && ((turn && form === "wheel") || (identify && s.how === "wheel"));
-    g.crests = identify && s.how === "crests" && takes_("--crests");
-    g.spacing = g.over = identify && s.how === "spacing" && takes_("--spacing");
-    g.helix = g.pattern && s.pattern === "helix";
-    g.diamond = g.helix && takes_("--diamond");
-    // A swivel holder sets a wheel that is in use; a wheel being identified is only measured.
-    g.swivel = g.pattern && takes_("--swivel") && s.pattern === "swivel";
-    var blank = (turn && asking(s)[0] === "blank") || s.question === "which" || g.crests;
+    build();
+    var g = { question: true, units: true }, family = asking(s, true);
+    // A choice is offered while an option bound to it alone has a use in a question it may become.
+    defs.forEach(function (d) { var b = boundTo(d); if (b && usedIn(d.o, family)) g[b] = true; });
+    g.how = !!g.how;
+    g.form = g.plan = !!(g.form && g.plan);
+    var q = asking(s);
+    g.blank = s.question === "turn" && q[0] === "blank";
+    defs.forEach(function (d) {
+      if (!active(d, s, g, q)) return;
+      d.ids.forEach(function (id) { g[id] = true; });
+      d.plus.forEach(function (id) { g[id] = true; });
+      d.minus.forEach(function (id) { g[id] = false; });
+    });
+    var blank = g.blank;
     g.frac = blank && s.units === "in";
     g.fraction = g.frac && s.frac;
     g.blank = blank && !g.fraction;
-    g.width = turn && takes_("--width");
-    g.min = g.max = takes_("--range") || takes_("--chart");
-    g.step = takes_("--step");
-    g.tol = takes_("--tol");
-    g.growth = takes_("--growth");
-    // The finished diameter's tolerance is for a blank the knurl grows: by
-    // the growth given, or by a DIN 82 knurl's own.
-    g.finish = (g.growth && val("growth") !== "" || g.din) && takes_("--finish");
-    // A DIN 403 wheel is bumped in as a measured one is; beside a DIN 82
-    // knurl the planner refuses the allowance, and names this field.
-    g.allow = (g.wheel || g.din) && takes_("--allow");
     return g;
   }
 
@@ -138,27 +236,46 @@ knurl.form = (function () {
       if (!n !== !d) return { group: "fraction", text: "Type both the top and the bottom of the fraction." };
     }
     // An empty end of a range is named, and marked, before anything is asked.
-    if (g.min && !(val("min") && val("max")))
-      return !val("min") ? { group: "min", text: val("max") ? "From is empty: type the diameter the range starts at."
-                                                             : "From and To are empty: type where the range starts and ends.", empty: true }
-                         : { group: "max", text: "To is empty: type the diameter the range ends at.", empty: true };
-    var open = null;
-    LENGTHS.concat(["tpi", "dp", "pitch", "module", "teeth", "crests", "over", "helix", "swivel", "tol"]).forEach(function (id) {
-      if (!open && g[id] && /[.\-+\/]$/.test(val(id))) open = id;
+    var open = null, parts = null;
+    defs.forEach(function (d) { if (!parts && d.ids.length > 1 && active(d, s, g)) parts = d.ids; });
+    if (parts && !parts.every(val)) {
+      var lo = parts[0], hi = parts[1];
+      return !val(lo) ? { group: lo, text: val(hi) ? label(lo) + " is empty: type the diameter the range starts at."
+                                                     : label(lo) + " and " + label(hi) + " are empty: type where the range starts and ends.", empty: true }
+                      : { group: hi, text: label(hi) + " is empty: type the diameter the range ends at.", empty: true };
+    }
+    [].concat.apply(["blank"], defs.filter(function (d) { return d.o.kind !== "word"; }).map(function (d) { return d.ids; })).forEach(function (id) {
+      var f = $(id);
+      if (!open && g[id] && f && f.tagName === "INPUT" && /[.,\-+\/]$/.test(val(id))) open = id;
     });
-    if (g.min && !open && /[.\-+\/]$/.test(val("max"))) open = "max";
     return open ? { group: open, text: "Finish typing the number." } : null;
+  }
+
+  // A decimal comma typed for the point, as a comma locale's keypad types
+  // it ("0,87"), in a field that holds one number: read as the point.
+  var COMMA = /^([0-9]*),([0-9]+)$/;
+  var ones = {};
+  function oneNumber(id) {
+    if (ones[id] === undefined) {
+      var d = id === "blank" ? null : defOfField(id);
+      ones[id] = id === "blank" || (!!d && d.ids.length === 1 && ["number", "count", "angle", "length", "tolerance"].indexOf(d.o.kind) >= 0);
+    }
+    return ones[id];
+  }
+  function pointed(id, text) {
+    var m = COMMA.exec(text);
+    return m && oneNumber(id) ? m[1] + "." + m[2] : text;
   }
 
   // Exact conversions of what was typed. A length switched to the other
   // unit keeps what was typed beneath: the vector asks with it, in its own
   // unit, while the field still shows its conversion, and switching back
   // gives it back. kept[id] = { shown, typed, unit }.
-  var kept = {};
+  var kept = {}, boxed = false;
   // The text of field id as the vector takes it: the length typed, where the
   // field shows a conversion of it that is not exact.
   function typed(id, text) {
-    var k = kept[id], now = text === undefined ? val(id) : text;
+    var k = kept[id], now = pointed(id, text === undefined ? val(id) : text);
     return k && k.shown === now && !k.exact ? k.typed + k.unit : now;
   }
   // A test knurl's count as N and D, and the vector's word for it: D in the form's unit.
@@ -166,9 +283,9 @@ knurl.form = (function () {
     var m = /^([^@]*)@(.*)$/.exec(text);
     return m ? { n: m[1].trim(), d: m[2].trim() } : null;
   }
-  function countedText(u) {
-    var c = countedParts(val("counted"));
-    return c ? c.n + "@" + withUnit(typed("counted@", c.d), u) : val("counted");
+  function countedText(id, u) {
+    var c = countedParts(val(id));
+    return c ? c.n + "@" + withUnit(typed(id + "@", c.d), u) : val(id);
   }
 
   // A decimal or an inch fraction as the exact ratio p/q (BigInts); null for any other text.
@@ -222,80 +339,126 @@ knurl.form = (function () {
   function convert(from, to) {
     function conv(id, text) {
       var k = kept[id];
-      if (k && k.shown === text && k.unit === to) { delete kept[id]; return k.typed; }
+      if (k && k.shown === text && k.unit === to) { delete kept[id]; if (id === "blank" && k.boxes) boxed = true; return k.typed; }
       var c = converted(text, to);
       if (!c) return text;
       kept[id] = { shown: c.text, typed: text, unit: from, exact: c.exact };
       return c.text;
     }
-    if ($("frac").checked && to === "mm") {
-      var f = blankText(read());
+    // A fraction in the boxes goes to mm as a length, and comes back to the
+    // boxes when the length is switched back unchanged.
+    var fraction = $("frac").checked && to === "mm" ? blankText(read()) : null;
+    if (fraction) {
       $("frac").checked = false;
-      set("blank", f);
+      set("blank", fraction);
     }
     LENGTHS.forEach(function (id) {
-      if (id === "finish") {
+      var d = defOfField(id), kind = d ? d.o.kind : "length";
+      if (kind === "finish") {
         var pm = /^\+([^\/]+)\/-(.+)$/.exec(val(id));
-        set(id, pm ? "+" + conv(id + "+", pm[1]) + "/-" + conv(id + "-", pm[2]) : conv(id, val(id).replace(/^±/, "")));
+        set(id, pm ? "+" + conv(id + "+", pm[1]) + "/-" + conv(id + "-", pm[2]) : conv(id, val(id).replace(/^\u00b1/, "")));
+      } else if (kind === "counted") {
+        var c = countedParts(val(id));
+        if (c) set(id, c.n + "@" + conv(id + "@", c.d));
       } else {
-        set(id, conv(id, val(id)));
+        set(id, conv(id, pointed(id, val(id))));
       }
     });
-    if (val("tolkind") === "len") set("tol", conv("tol", val("tol")));
-    var c = countedParts(val("counted"));
-    if (c) set("counted", c.n + "@" + conv("counted@", c.d));
-    explicitIn = false;
+    defs.forEach(function (d) {
+      if (d.o.kind === "tolerance" && d.ids.length && val(d.ids[0] + "kind") === "len") set(d.ids[0], conv(d.ids[0], val(d.ids[0])));
+    });
+    if (fraction && kept.blank) kept.blank.boxes = true;
+    else if (to === "in" && FRACTION.test(val("blank")) && boxed) boxes(val("blank"));
+    boxed = false;
+    explicit = {};
+  }
+  // The blank's fraction, back in the boxes.
+  function boxes(text) {
+    var f = FRACTION.exec(text);
+    $("frac").checked = true;
+    set("whole", f[1] || "");
+    set("num", f[2]);
+    set("den", f[3]);
+  }
+
+  // What a reload cannot read from the link: the lengths shown converted
+  // from what was typed, and the fraction box. The page keeps it with the
+  // link (history.state), and gives it back to the form the link fills.
+  function state() {
+    var shown = {};
+    Object.keys(kept).forEach(function (id) { if ($(id)) shown[id] = val(id); });
+    return { units: val("units"), kept: kept, shown: shown, frac: $("frac").checked };
+  }
+  function restore(st) {
+    if (!st || st.units !== val("units") || !st.kept) return;
+    kept = st.kept;
+    Object.keys(st.shown || {}).forEach(function (id) { if ($(id)) set(id, st.shown[id]); });
+    if (st.frac && val("units") === "in" && FRACTION.test(val("blank"))) boxes(val("blank"));
   }
   // A field edited by hand forgets the length it was converted from.
   function edited(id) { if (kept[id] && kept[id].shown !== val(id)) delete kept[id]; }
 
-  // The argument vector for the question the fields hold: units, the
-  // question, the pitch, the pattern, the limits, then the blank; with hint
-  // set instead when a field is half typed.
+  // The option whose field is id, or null.
+  function defOfField(id) {
+    for (var i = 0; i < defs.length; ++i) if (defs[i].ids.indexOf(id) >= 0) return defs[i];
+    return null;
+  }
+  // The default of choice group: its first button, or its select's first entry.
+  function firstOf(group) {
+    var b = document.querySelector("input[name=" + group + "]");
+    return b ? b.value : $(group) && $(group).options[0] ? $(group).options[0].value : "";
+  }
+
+  // The text option d sends, from its fields as the form holds them, each
+  // length with the unit shown beside it; "" for none.
+  function textOf(d, s) {
+    var u = s.units, unit = d.unit === "len" ? u : d.unit, id = d.ids[0], kind = d.o.kind;
+    if (id === "blank") return withUnit(blankText(s), u);
+    if (d.ids.length > 1) {
+      var parts = d.ids.map(function (x) { return typed(x); });
+      return parts.some(Boolean) ? parts.map(function (x, i) { return withUnit(x, unit) + (d.seps[i] || ""); }).join("") : "";
+    }
+    if (kind === "tolerance") {
+      var t = typed(id);
+      return val(id + "kind") === "pct" && decimal.test(t) ? t + "%" : withUnit(t, u);
+    }
+    if (kind === "finish") {
+      var f = val(id).replace(/^\u00b1/, ""), pm = /^\+([^\/]+)\/-(.+)$/.exec(f);
+      return pm ? "+" + withUnit(pm[1], u) + "/-" + withUnit(pm[2], u) : withUnit(typed(id), u);
+    }
+    if (kind === "counted") return countedText(id, u);
+    if (kind === "length") return withUnit(typed(id), unit);
+    return typed(id);
+  }
+
+  // Whether a field shown asks with a length in the other unit: one typed
+  // there, shown converted here, the conversion not exact.
+  function other(s, g) {
+    return Object.keys(kept).some(function (id) { var k = kept[id], f = id.replace(/[@+-]$/, ""); return g[f] && !k.exact && k.unit !== s.units; });
+  }
+
+  // The argument vector for the question the fields hold: each option the
+  // form shows, in the planner's order, then the blank; with hint set
+  // instead when a field is half typed.
   function vector(s) {
-    var g = shown(s), a = [], u = s.units;
-    function opt(name, text) { if (text) a.push(name); a.push.apply(a, words(text)); }
-    function len(name, id) { opt(name, withUnit(typed(id), u)); }
-    if (s.units === "mm") a.push("--mm");
-    else if (explicitIn) a.push("--in");
-    if (s.question === "which") opt("--which", withUnit(blankText(s), u));
-    if (s.question === "identify") a.push("--identify");
-    if (g.tpi) opt("--tpi", val("tpi"));
-    if (g.dp) opt("--dp", val("dp"));
-    if (g.pitch) opt("--pitch", withUnit(val("pitch"), "mm"));
-    if (g.din) opt("--din", val("din"));
-    if (g.module) opt("--module", withUnit(val("module"), "mm"));
-    if (g.jis) opt("--jis", val("jis"));
-    if (g.counted) opt("--counted", countedText(u));
-    if (g.wheel) {
-      len("--wheel", "wheel");
-      opt("--teeth", val("teeth"));
-    }
-    if (g.crests) opt("--crests", val("crests"));
-    if (g.spacing) {
-      len("--spacing", "spacing");
-      opt("--over", val("over"));
-    }
-    if (g.helix) opt("--helix", val("helix"));
-    if (g.diamond) opt("--diamond", val("diamond"));
-    if (g.swivel) opt("--swivel", val("swivel"));
-    if (g.min) {
-      var lo = typed("min"), hi = typed("max");
-      if (lo || hi) opt(g.step ? "--chart" : "--range", withUnit(lo, u) + ":" + withUnit(hi, u));
-    }
-    if (g.step) len("--step", "step");
-    if (g.tol) {
-      var t = typed("tol");
-      opt("--tol", s.tolkind === "pct" && decimal.test(t) ? t + "%" : withUnit(t, u));
-    }
-    if (g.finish) {
-      var f = val("finish").replace(/^±/, ""), pm = /^\+([^\/]+)\/-(.+)$/.exec(f);
-      opt("--finish", pm ? "+" + withUnit(pm[1], u) + "/-" + withUnit(pm[2], u) : withUnit(typed("finish"), u));
-    }
-    if (g.growth) len("--growth", "growth");
-    if (g.allow) len("--allow", "allow");
-    if (g.width) len("--width", "width");
-    if (s.question !== "which" && (g.blank || g.fraction)) a.push.apply(a, words(withUnit(blankText(s), u)));
+    var g = shown(s), a = [], took = false, q = asking(s);
+    defs.forEach(function (d) {
+      if (!active(d, s, g, q)) return;
+      if (d.o.kind === "flag") {
+        // A choice's default is given by no option, unless the link gave it,
+        // or a length is asked in the other unit than the form's: the link
+        // keeps the form's units.
+        if (d.any.length && (d.any[0].value !== firstOf(d.any[0].group) || explicit[d.o.name] || (d.any[0].group === "units" && other(s, g))))
+          a.push(d.o.name);
+        return;
+      }
+      if (!d.ids.length) return;
+      var text = textOf(d, s);
+      if (text) a.push(d.o.name);
+      a.push.apply(a, words(text));
+      if (d.ids[0] === "blank") took = true;
+    });
+    if (!took && (g.blank || g.fraction)) a.push.apply(a, words(withUnit(blankText(s), s.units)));
     return { words: a, hint: unfinished(s, g) };
   }
 
@@ -311,11 +474,6 @@ knurl.form = (function () {
     var g = document.querySelector('[data-group][data-option~="' + name + '"]');
     var f = g ? g.querySelectorAll("input:not([type=radio]):not([type=checkbox]), select") : [];
     return f.length === 1 ? f[0] : null;
-  }
-  // The unit shown beside field f: the form's, or its own (a pitch's mm, an angle's degree).
-  function unitBeside(f, u) {
-    var span = f.parentNode.querySelector(".with > span");
-    return !span ? "" : span.classList.contains("unit") ? u : span.textContent;
   }
 
   // Fills every field from a canonical argument vector in the answer's
@@ -337,45 +495,52 @@ knurl.form = (function () {
         operands.push(w);
       }
     }
+    build();
     $("ask").reset();
     kept = {};
-    var u = seen["--mm"] || (unit === "mm" && !seen["--in"]) ? "mm" : "in";
-    set("units", u);
-    explicitIn = !!seen["--in"] && !seen["--mm"];
-    // Each choice from the option its button or entry names; the default where the vector gives none.
-    ["question", "how", "pattern", "plan"].forEach(function (name) {
-      var pick = Array.prototype.filter.call(document.querySelectorAll("input[name=" + name + "][data-option]"), function (b) {
-        return seen[optionOf(b)] !== undefined;
-      })[0];
-      check(name, pick ? pick.value : document.querySelector("input[name=" + name + "]").value);
+    explicit = {};
+    // The units are the answer's, unless an option chose them.
+    set("units", unit === "mm" ? "mm" : firstOf("units"));
+    // Each choice from the option bound to it alone; the default where the vector gives none.
+    var blank = operands.join(" ");
+    defs.forEach(function (d) {
+      var name = d.o.name, b = boundTo(d);
+      if (seen[name] === undefined) return;
+      if (b && d.any.length === 1) {
+        if ($(b) && $(b).tagName === "SELECT") set(b, d.any[0].value);
+        else check(b, d.any[0].value);
+        if (d.o.kind === "flag" && d.any[0].value === firstOf(b)) explicit[name] = true;
+      }
     });
-    var form = Array.prototype.filter.call($("form").options, function (o) { return seen[optionOf(o)] !== undefined; })[0];
-    set("form", form ? form.value : "wheel");
-    Object.keys(seen).forEach(function (name) {
-      var f = fieldOf(name);
-      if (!f || f.type === "checkbox" || seen[name] === true || f.id === "units" || f.id === "tol" || f.id === "finish" || f.id === "counted") return;
-      f.value = option(name).kind === "length" ? shownAs(seen[name], unitBeside(f, u)) : seen[name];
+    var u = val("units");
+    // Each option's fields from its text, as the form shows it: a length
+    // without the unit shown beside it.
+    defs.forEach(function (d) {
+      var text = seen[d.o.name], kind = d.o.kind, id = d.ids[0];
+      if (text === undefined || text === true || !id) return;
+      var unit = d.unit === "len" ? u : d.unit;
+      if (id === "blank") blank = text;
+      else if (d.ids.length > 1) {
+        var rest = text;
+        d.ids.forEach(function (x, i) {
+          var at = d.seps[i] ? rest.indexOf(d.seps[i]) : -1, part = at < 0 ? rest : rest.slice(0, at);
+          rest = at < 0 ? "" : rest.slice(at + d.seps[i].length);
+          set(x, shownAs(part, unit));
+        });
+      } else if (kind === "tolerance") {
+        var pct = new RegExp("^(" + NUMBER + ")%$").exec(text);
+        set(id + "kind", pct ? "pct" : "len");
+        set(id, pct ? pct[1] : shownAs(text, u));
+      } else if (kind === "finish") {
+        var pm = /^\+([^\/]+)\/-(.+)$/.exec(text);
+        set(id, pm ? "+" + shownAs(pm[1], u) + "/-" + shownAs(pm[2], u) : shownAs(text, u));
+      } else if (kind === "counted") {
+        var c = countedParts(text);
+        set(id, c ? c.n + "@" + shownAs(c.d, u) : text);
+      } else if ($(id)) {
+        set(id, kind === "length" ? shownAs(text, unit) : text);
+      }
     });
-    var span = seen["--chart"] !== undefined ? seen["--chart"] : seen["--range"];
-    if (span !== undefined) {
-      var colon = span.indexOf(":");
-      set("min", shownAs(colon < 0 ? span : span.slice(0, colon), u));
-      set("max", colon < 0 ? "" : shownAs(span.slice(colon + 1), u));
-    }
-    if (seen["--tol"] !== undefined) {
-      var pct = new RegExp("^(" + NUMBER + ")%$").exec(seen["--tol"]);
-      set("tolkind", pct ? "pct" : "len");
-      set("tol", pct ? pct[1] : shownAs(seen["--tol"], u));
-    }
-    if (seen["--finish"] !== undefined) {
-      var pm = /^\+([^\/]+)\/-(.+)$/.exec(seen["--finish"]);
-      set("finish", pm ? "+" + shownAs(pm[1], u) + "/-" + shownAs(pm[2], u) : shownAs(seen["--finish"], u));
-    }
-    if (seen["--counted"] !== undefined) {
-      var c = countedParts(seen["--counted"]);
-      set("counted", c ? c.n + "@" + shownAs(c.d, u) : seen["--counted"]);
-    }
-    var blank = seen["--which"] !== undefined ? seen["--which"] : operands.join(" ");
     blank = shownAs(blank, u);
     var f = FRACTION.exec(blank);
     $("frac").checked = !!f && u === "in";
@@ -422,9 +587,15 @@ knurl.form = (function () {
     return null;
   }
 
-  // A pattern chosen: a diagonal wheel starts at the usual 30 degrees.
+  // A pattern chosen: its angle, where empty, starts at the usual one (a
+  // diagonal wheel's 30 degrees), the last the planner offers.
   function patternChanged() {
-    if (checked("pattern") === "helix" && !val("helix")) set("helix", (option("--helix") || { hint: [] }).hint.slice(-1)[0] || "");
+    var p = checked("pattern");
+    defs.forEach(function (d) {
+      var id = d.ids[0];
+      if (boundTo(d) === "pattern" && d.any[0].value === p && id && $(id).tagName === "INPUT" && !val(id))
+        set(id, d.o.hint.slice(-1)[0] || "");
+    });
   }
 
   // The group of the field a refusal is about, from the option or operand
@@ -513,21 +684,52 @@ knurl.form = (function () {
       hide(el, !g[el.getAttribute("data-group")]);
     });
     Array.prototype.forEach.call(document.querySelectorAll(".unit"), function (el) { text(el, s.units); });
-    text($("tolkind").options[0], s.units);
     hear(s);
-    // The step's placeholder: the planner's first hint in the form's unit.
-    var step = ((option("--step") || { hint: [] }).hint.filter(function (h) {
-      return s.units === "mm" ? /mm$/.test(h) : bare(h) || /in$/.test(h);
-    })[0] || "").replace(/^(.*[0-9])(in|mm)?$/, "$1") + " " + s.units;
-    if ($("step").placeholder !== step) $("step").placeholder = step;
-    var swivel = document.querySelector('input[name="pattern"][value="swivel"]');
-    swivel.disabled = !takes("--swivel", s);
-    hide(swivel.parentNode, swivel.disabled);
-    if (swivel.disabled && swivel.checked)
-      document.querySelector('input[name="pattern"][value="straight"]').checked = true;
-    var chart = document.querySelector('input[name="plan"][value="chart"]');
-    chart.disabled = !has("--chart");
-    hide(chart.parentNode, chart.disabled);
+    commas();
+    defs.forEach(function (d) {
+      var id = d.ids[0];
+      if (d.o.kind === "tolerance" && id) text($(id + "kind").options[0], s.units);
+      // A length field's placeholder: the planner's first hint in the form's unit, where it offers any.
+      if (d.o.kind === "length" && d.unit === "len" && id && d.o.hint.length) {
+        var first = (d.o.hint.filter(function (h) { return s.units === "mm" ? /mm$/.test(h) : bare(h) || /in$/.test(h); })[0] || "");
+        var p = first ? first.replace(/^(.*[0-9])(in|mm)?$/, "$1") + " " + s.units : "";
+        if ($(id).placeholder !== p) $(id).placeholder = p;
+      }
+    });
+    // A choice no question it may become has a use for is not offered: one
+    // that no option bound to it serves.
+    var offered = [];
+    defs.forEach(function (d) {
+      var b = boundTo(d), button = b && document.querySelector("input[name=" + b + "][value=" + d.any[0].value + "]");
+      if (!button) return;
+      var as = {};
+      Object.keys(s).forEach(function (k) { as[k] = s[k]; });
+      as[b] = d.any[0].value;
+      if (offered.indexOf(button) < 0) { offered.push(button); button.disabled = true; }
+      if (usedIn(d.o, asking(as, true))) button.disabled = false;
+    });
+    offered.forEach(function (button) {
+      hide(button.parentNode, button.disabled);
+      if (button.disabled && button.checked) check(button.name, firstOf(button.name));
+    });
+  }
+
+  // A comma read as the point is said under its field, in the planner's words.
+  function commas() {
+    var words = knurl.listed && knurl.listed.comma;
+    Array.prototype.forEach.call(document.querySelectorAll("#ask input"), function (f) {
+      if (!f.id || f.type === "checkbox" || f.type === "radio") return;
+      var typed = f.value.trim(), read = pointed(f.id, typed), note = $("read-" + f.id);
+      var say = words && read !== typed ? words.replace("%", read) : "";
+      if (!note && !say) return;
+      if (!note) {
+        var g = f.closest("[data-group]");
+        note = g.insertBefore(make("p", { id: "read-" + f.id, "class": "how" }), g.querySelector(".why"));
+        f.setAttribute("aria-describedby", ((f.getAttribute("aria-describedby") || "") + " " + note.id).trim());
+      }
+      text(note, say);
+      hide(note, !say);
+    });
   }
 
   var units = "in";
@@ -541,7 +743,7 @@ knurl.form = (function () {
   // The words of a vector that describe the wheel alone: the options of the
   // fields marked as the wheel's (its pitch and form, the pattern, the
   // allowance); the rest of the question is not the wheel's.
-  function wheelish(w) { return !!document.querySelector('[data-wheel][data-option~="' + w + '"]') && w.slice(0, 2) === "--"; }
+  function wheelish(w) { var d = defOf(w); return !!d && !!d.o.form.wheel; }
   function wheelOf(v) {
     var out = [];
     for (var i = 0; i < v.length; ++i) if (wheelish(v[i]) && i + 1 < v.length) out.push(v[i], v[++i]);
@@ -556,9 +758,25 @@ knurl.form = (function () {
     return out;
   }
 
+  // A vector asked as a blank's question: without the options that choose
+  // another question, the value of one that takes the blank's place kept
+  // as the blank.
+  function asBlank(v) {
+    var out = [];
+    for (var i = 0; i < v.length; ++i) {
+      var d = defOf(v[i]), b = d && boundTo(d);
+      if (b === "question") {
+        if (d.o.kind !== "flag" && d.ids[0] !== "blank") ++i;
+        continue;
+      }
+      out.push(v[i]);
+    }
+    return out;
+  }
+
   return {
-    text: text, hide: hide, read: read, vector: vector, fill: fill, named: named, apply: apply, label: label, shown: shown,
+    asBlank: asBlank, build: build, state: state, restore: restore, options: function () { build(); return defs.map(function (d) { return d.o; }); }, text: text, hide: hide, read: read, vector: vector, fill: fill, named: named, apply: apply, label: label, shown: shown,
     unitsChanged: unitsChanged, unitsFilled: unitsFilled, fractionChanged: fractionChanged, patternChanged: patternChanged,
-    wheelOf: wheelOf, withoutWheel: withoutWheel, has: has, option: option, edited: edited, typedFor: typedFor
+    wheelOf: wheelOf, withoutWheel: withoutWheel, option: option, edited: edited, typedFor: typedFor
   };
 })();

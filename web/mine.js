@@ -71,9 +71,7 @@ knurl.mine = (function () {
   // way after either.
   function use(w) {
     var v = knurl.form.vector(knurl.form.read()).words;
-    var rest = knurl.form.withoutWheel(v).filter(function (x) { return x !== "--identify"; });
-    var at = rest.indexOf("--which");
-    if (at >= 0) rest.splice(at, 1);
+    var rest = knurl.form.asBlank(knurl.form.withoutWheel(v));
     history.replaceState(null, "", "#" + knurl.fragmentOf(w.words.concat(rest)));
     knurl.open();
     say("Using " + w.name + ".");

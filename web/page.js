@@ -49,7 +49,12 @@
     var k = figureOf(r);
     if (r.link && (r.refused || (r.json && r.json.error)))
       k.more += " The link asked: knurl " + r.words.join(" ");
-    k.warnings = said.role(r.json, "warning").map(function (l) { return l.text; });
+    k.lines = said.role(r.json, "warning").map(function (l) {
+      // Each line once, under its own label: the words after it in the text are its own.
+      var own = l.label && l.text.indexOf(l.label) === 0 ? l.text.slice(l.label.length).replace(/^\s*=?\s*/, "") : l.text;
+      return { label: l.label && own !== l.text ? l.label : "", own: own };
+    });
+    k.warnings = k.lines.map(function (l) { return l.label ? l.label + ": " + l.own : l.own; });
     return k;
   }
   function figureOf(r) {
@@ -75,7 +80,7 @@
       var none = lineOf(j, "no_diameter");
       if (!rows.first) return { big: "No diameter", more: none ? "None from " + T(none.from) + " to " + T(none.to) + "." : "" };
       return { big: "Diameters " + T(rows.first.diameter) + " to " + T(rows.last.diameter),
-               more: "each a whole number of crests, " + T(rows.first.crests) + " to " + T(rows.last.crests) };
+               more: said.worded(j.count, said.value(j.count) === 1 ? "diameter" : "diameters") + ", each a whole number of crests, " + T(rows.first.crests) + " to " + T(rows.last.crests) };
     }
     if (j.question === "chart") {
       var c = said.lines(j, "chart_row");
@@ -189,7 +194,7 @@
     knurl.form.text($("figure-lead"), k.lead || "");
     knurl.form.text($("figure-big"), k.big);
     knurl.form.text($("figure-more"), k.more);
-    warn(k.warnings);
+    warn(k.lines);
     speak(k);
     status($("key"), r.status);
     var q = document.querySelector("input[name=question]:checked");
@@ -215,18 +220,55 @@
     void $("key").offsetHeight;
     r.drawn = performance.now();
     padding();
-    if (knurl.firstAnswer === undefined) knurl.firstAnswer = r.drawn;
+    if (knurl.firstAnswer === undefined) {
+      knurl.firstAnswer = r.drawn;
+      // The first frame that showed it: the one that painted it as the link last showed it, where one did.
+      requestAnimationFrame(function () { knurl.firstFrame = window.knurlShownAt || performance.now(); keep(0); });
+    } else keep(300);
   }
   knurl.draw = show;
 
-  // The warnings under the key figure, one item a line, redrawn only when they change.
+  // What the screen shows for the link, kept for its next opening: the page
+  // paints it in its first frame (knurl.html does), before the planner has
+  // started, and the planner's own answer replaces it. A long answer is not
+  // kept, nor one the link did not ask.
+  var keepTimer = 0;
+  function keep(after) {
+    clearTimeout(keepTimer);
+    keepTimer = setTimeout(function () {
+      // The link as it was opened, and as the answer rewrote it.
+      var k = { at: [location.hash, opening], said: $("said").innerHTML, answer: $("answer").innerHTML,
+                status: $("key").getAttribute("data-status"), question: $("key-question").textContent };
+      var text = JSON.stringify(k);
+      try {
+        if (text.length < 65536 && location.hash && localStorage.getItem("knurl.shown") !== text) localStorage.setItem("knurl.shown", text);
+      } catch (e) { /* no storage: every opening waits for the planner */ }
+    }, after);
+  }
+
+  // The lines the planner marks as warnings, under the key figure, each
+  // under its own label ("Warning", "Advice"), redrawn only when they
+  // change. One is shown whole; of more, the key shows their labels in a
+  // line, and the lines themselves open on a tap, so that the answer stays
+  // small at the top of the screen.
   function warn(list) {
-    var ul = $("warnings"), now = list.join("\n");
-    if (ul.getAttribute("data-said") === now) return;
-    ul.setAttribute("data-said", now);
+    var box = $("lines"), ul = $("warnings"), first = $("lines-first");
+    var now = list.map(function (l) { return l.label + "\n" + l.own; }).join("\n");
+    if (box.getAttribute("data-said") === now) return;
+    box.setAttribute("data-said", now);
+    function item(into, l) {
+      if (l.label) into.appendChild(document.createElement("b")).textContent = l.label;
+      into.appendChild(document.createTextNode(l.label ? ": " + l.own : l.own));
+    }
     while (ul.firstChild) ul.removeChild(ul.firstChild);
-    list.forEach(function (t) { ul.appendChild(document.createElement("li")).textContent = t; });
-    knurl.form.hide(ul, !list.length);
+    while (first.firstChild) first.removeChild(first.firstChild);
+    list.forEach(function (l) { item(ul.appendChild(document.createElement("li")), l); });
+    if (list.length === 1) item(first, list[0]);
+    else first.textContent = list.map(function (l) { return l.label || l.own; }).filter(function (t, i, all) {
+      return all.indexOf(t) === i; }).join(" \u00b7 ");
+    box.classList.toggle("one", list.length === 1);
+    box.open = false;
+    knurl.form.hide(box, !list.length);
   }
 
   // The live region speaks once typing pauses, not at every key: a reader
@@ -300,10 +342,12 @@
     // form's own words for a refusal, which has none. After the drawing,
     // since the browser takes a few milliseconds to rewrite the history.
     var frag = "#" + fragmentOf(r.json && r.json.argv && r.status === 0 ? r.json.argv : r.words);
-    if (location.hash !== frag) {
-      history.replaceState(null, "", frag);
+    // With it what the link cannot say of the form (a length shown converted, the fraction box).
+    var kept = knurl.form.state(), said = JSON.stringify(kept);
+    if (location.hash !== frag || JSON.stringify(history.state) !== said) {
+      if (location.hash !== frag) knurl.form.text($("shared"), "");
       // What was copied or shared is the link before this one.
-      knurl.form.text($("shared"), "");
+      history.replaceState(kept, "", frag);
     }
   }
   function post(words) {
@@ -353,7 +397,9 @@
   // The fragment changed (or the page opened with one): answer it as given,
   // fill the form from the answer's canonical vector, and write that vector
   // to the URL when the form cannot show the link as typed.
+  var opening = "";
   function opened() {
+    opening = location.hash;
     var frag = location.hash.slice(1);
     knurl.form.text($("shared"), "");
     if (/^wheels=/.test(frag)) {
@@ -383,6 +429,7 @@
     var canonical = r.json && r.json.argv && r.status === 0;
     if (canonical) {
       knurl.form.fill(r.json.argv, r.json.unit);
+      knurl.form.restore(history.state);
       knurl.form.unitsFilled();
     }
     r.link = !canonical;
@@ -411,8 +458,19 @@
       knurl.form.hide($("update-use"), !action);
       knurl.form.hide($("update"), false);
     }
-    // Checked on every load, not only when the browser gets round to it.
-    sw.register("sw.js", { updateViaCache: "none" }).then(function (r) { return r.update(); }).catch(function () {});
+    // Checked on every load, not only when the browser gets round to it;
+    // and by a page left open, when it comes back to the front, at most once
+    // an hour, a new version told as a load tells it.
+    var registered = sw.register("sw.js", { updateViaCache: "none" });
+    registered.then(function (r) { return r.update(); }).catch(function () {});
+    knurl.lookedAt = Date.now();
+    knurl.looks = 1;
+    document.addEventListener("visibilitychange", function () {
+      if (document.visibilityState !== "visible" || Date.now() - knurl.lookedAt < 3600 * 1000) return;
+      knurl.lookedAt = Date.now();
+      ++knurl.looks;
+      registered.then(function (r) { return r.update(); }).catch(function () {});
+    });
     // The build that served this page is remembered, to tell the next load whether it is new.
     var mine = true;
     sw.addEventListener("controllerchange", function () {
@@ -453,6 +511,7 @@
 
   knurl.started = function () {
     var form = $("ask");
+    knurl.form.build();
     // Each why gets an id, so that its field can name it.
     each("form [data-group]", function (g) {
       var why = g.querySelector(".why");

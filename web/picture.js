@@ -31,13 +31,19 @@ knurl.picture = (function () {
     if (q === null || q === undefined) return null;
     var tracks = lineOf(answer, "tracks"), turn = lineOf(answer, "turn_to");
     var verdict = tracks ? tracks.verdict : null;
-    // The nearest count as the planner decided it; after growth the nearer, the larger at a tie.
-    var near = tracks ? value(tracks.crests) : Math.floor(q) + (q - Math.floor(q) < 0.5 ? 0 : 1);
+    // The count the crest that comes round is measured from, as the planner
+    // counted it: the nearest, or after growth the count it turns to; the
+    // whole crests the circumference holds are that count, or one fewer
+    // when it lies past the blank.
+    var near = tracks ? value(tracks.crests) : turn ? value(turn.crests) : null;
+    if (near === null || near === undefined) return null;
     return {
+      whole: near <= q ? near : near - 1,
       q: q,
       held: held,
-      // How far off the crest lands, as the planner printed it, where it did.
-      off: tracks && tracks.spacings ? said.worded(tracks.spacings, "of a tooth spacing") : "",
+      // How far off the crest lands, as the planner printed it, where it did:
+      // the end of its line, from that figure on.
+      off: tracks && tracks.spacings && T(tracks.spacings) ? tracks.text.slice(tracks.text.lastIndexOf(T(tracks.spacings))) : "",
       // The planner's own words for the blank before growth, from its line.
       before: before ? before.label : null,
       exactly: verdict === "exactly",
@@ -112,7 +118,7 @@ knurl.picture = (function () {
     while (svg.firstChild) svg.removeChild(svg.firstChild);
     figure.hidden = !f || !(f.q >= 1);
     if (figure.hidden) return;
-    var whole = Math.floor(f.q), k;
+    var whole = f.whole, k;
     var as = f.before || "As given";
     var told = [], blank = f.before ? f.before + " the blank" : "The blank as given";
     var two = f.to && !f.tracks && f.to.n >= 1;

@@ -74,9 +74,12 @@ var Module = (function () {
   };
 
   // The options as the planner lists them, each by its name.
+  // The list's own words (how a decimal comma read as the point is said)
+  // stay beside it, as knurl.listed.
   knurl.options = function () {
-    var list = {};
-    JSON.parse(knurl.run(["--list-options"]).out).options.forEach(function (o) { list[o.name] = o; });
+    var list = {}, all = JSON.parse(knurl.run(["--list-options"]).out);
+    all.options.forEach(function (o) { list[o.name] = o; });
+    knurl.listed = all;
     return list;
   };
 

@@ -416,6 +416,29 @@ class Page(unittest.TestCase):
         return self.js("""var r = document.getElementById(arguments[0]).getBoundingClientRect();
                           return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight;""", id_)
 
+    def differing_pixels(self, one, other):
+        """How many pixels two PNG files differ in by more than a faint shade,
+        compared in the browser; the count of all when their sizes differ."""
+        def b64(path):
+            with open(path, "rb") as f:
+                return base64.b64encode(f.read()).decode("ascii")
+        self.d.set_script_timeout(60)
+        return self.d.execute_async_script("""
+            var done = arguments[arguments.length - 1];
+            function load(b) { return new Promise(function (ok) { var i = new Image(); i.onload = function () { ok(i); };
+                                                                  i.src = 'data:image/png;base64,' + b; }); }
+            Promise.all([load(arguments[0]), load(arguments[1])]).then(function (im) {
+                var w = Math.max(im[0].width, im[1].width), h = Math.max(im[0].height, im[1].height);
+                if (im[0].width !== im[1].width || im[0].height !== im[1].height) return done(w * h);
+                var px = im.map(function (i) {
+                    var c = document.createElement('canvas'); c.width = w; c.height = h;
+                    var x = c.getContext('2d'); x.drawImage(i, 0, 0); return x.getImageData(0, 0, w, h).data; });
+                var n = 0;
+                for (var k = 0; k < px[0].length; k += 4)
+                    if (Math.abs(px[0][k] - px[1][k]) + Math.abs(px[0][k + 1] - px[1][k + 1]) + Math.abs(px[0][k + 2] - px[1][k + 2]) > 48) ++n;
+                done(n);
+            });""", b64(one), b64(other))
+
     def stub_clipboard(self):
         """The clipboard as a list the page writes to: the copy itself is the browser's."""
         self.js("window.copied = []; navigator.clipboard.writeText = function (t) {"
@@ -635,6 +658,40 @@ class Page(unittest.TestCase):
         self.settle()
         self.assertEqual(self.words(), ["--wheel", "0.625in", "--teeth", "40", "0.87in"])
 
+    def test_the_form_survives_a_round_trip_and_a_reload(self):
+        def reload():
+            self.d.refresh()
+            WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return document.body.hasAttribute('data-ready')"))
+            self.settle()
+
+        def boxes():
+            return [self.js("return document.getElementById('frac').checked")] + [self.value(i) for i in ("whole", "num", "den")]
+        # The fraction box, through mm and back, and through a reload.
+        self.load(fragment(["--tpi", "25", "7/8"]))
+        self.assertEqual(boxes(), [True, "", "7", "8"])
+        self.pick("units", "mm")
+        self.settle()
+        self.assertEqual([boxes()[0], self.value("blank")], [False, "22.225"])
+        self.pick("units", "in")
+        self.settle()
+        self.assertEqual(boxes(), [True, "", "7", "8"])
+        reload()
+        self.assertEqual(boxes(), [True, "", "7", "8"])
+        # A length typed in mm and shown in inches: the link keeps the
+        # form's inches, and a reload shows the length as it was shown.
+        self.load(fragment(["--mm", "--tpi", "25", "22"]))
+        self.pick("units", "in")
+        self.settle()
+        self.assertEqual(self.value("blank"), "0.866142")
+        self.assertEqual(self.words(), ["--tpi", "25", "--in", "22mm"])
+        reload()
+        self.assertEqual([self.value("units"), self.value("blank")], ["in", "0.866142"])
+        self.assertEqual(self.js("return knurl.form.vector(knurl.form.read()).words"), ["--tpi", "25", "--in", "22mm"])
+        # Back in mm, what was typed.
+        self.pick("units", "mm")
+        self.settle()
+        self.assertEqual(self.value("blank"), "22")
+
     def test_a_link_fills_every_field(self):
         # What a link leaves out goes back to its default.
         self.load(fragment(["--tpi", "25", "--growth", "0.003", "--tol", "1%", "0.75"]))
@@ -743,6 +800,19 @@ class Page(unittest.TestCase):
         caption = self.js("return document.getElementById('picture-caption').textContent")
         self.assertIn("short of it", caption)
         self.assertEqual(self.js("return knurl.last.json.lines.filter(function (l) { return l.key === 'tracks'; })[0].crests.value"), 2)
+        # After growth the crest that comes round is the one of the count the
+        # planner turns to, and the ring holds the crests it counted.
+        for words in (["--dp", "96", "--growth", "0.004", "0.5"], ["--dp", "96", "--growth", "0.004", "0.51"]):
+            with self.subTest(words=words):
+                self.load(fragment(words))
+                f = self.js("return knurl.picture.figures(knurl.last.json)")
+                turn = self.line("turn_to")["crests"]["value"]
+                self.assertEqual(f["near"], turn)
+                self.assertEqual(f["whole"], turn if turn <= f["q"] else turn - 1)
+        # A range's count of diameters, as the JSON gives it.
+        self.load(fragment(["--dp", "160", "--range", "1:1.05"]))
+        self.assertEqual(self.js("return knurl.last.json.count.text"), "9")
+        self.assertTrue(self.js("return document.getElementById('figure-more').textContent").startswith("9 diameters, "))
         # Every option the planner lists has the field that holds it, but the
         # ones that ask for the answer itself, which the page sets on its own,
         # and the command line's file of saved wheels, which the page keeps as its own list.
@@ -821,9 +891,10 @@ class Page(unittest.TestCase):
 
     def test_the_app_opens_fast(self):
         # At 4x CPU slowdown, from one local server: the installed app, its
-        # service worker in control, from navigation to its first answer on
-        # screen, against a static page holding the same answer's text and
-        # styles, laid out; the median of seven loads each, at most three times.
+        # service worker in control, from navigation to the first frame that
+        # shows its first answer, against a static page holding the same
+        # answer's text and styles, to its first frame; the median of seven
+        # loads each, at most three times.
         work = tempfile.mkdtemp()
         try:
             served = os.path.join(work, "app")
@@ -845,7 +916,7 @@ class Page(unittest.TestCase):
                         var d = document.documentElement.cloneNode(true);
                         d.querySelectorAll('script, link[rel=manifest]').forEach(function (e) { e.remove(); });
                         return '<!doctype html>\\n' + d.outerHTML.replace('</body>',
-                          '<script>void document.body.offsetHeight; window.shown = performance.now();</script></body>');""")
+                          '<script>requestAnimationFrame(function () { window.shown = performance.now(); });</script></body>');""")
                     with open(os.path.join(served, "static.html"), "w", encoding="utf-8") as f:
                         f.write(static)
 
@@ -862,13 +933,16 @@ class Page(unittest.TestCase):
                     self.throttle(4)
                     try:
                         for rounds in range(1, 4):
-                            apps, plains = [], []
+                            apps, plains, own = [], [], []
                             for _ in range(7):
-                                apps.append(timed(app, "window.knurl && knurl.firstAnswer"))
+                                apps.append(timed(app, "window.knurl && knurl.firstFrame"))
+                                own.append(self.js("return knurl.firstAnswer"))
+                                # The first frame painted the answer the link showed when last open.
+                                self.assertTrue(self.js("return window.knurlShownAt !== undefined"))
                                 self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
                                 plains.append(timed(base + "static.html", "window.shown"))
                             answer, plain = statistics.median(apps), statistics.median(plains)
-                            if answer / plain <= 3:
+                            if answer / plain <= 1.6:
                                 break
                     finally:
                         self.throttle(1)
@@ -880,9 +954,10 @@ class Page(unittest.TestCase):
                     server.shutdown()
         finally:
             shutil.rmtree(work, ignore_errors=True)
-        FIGURES.append(f"open at 4x CPU slowdown, navigation to first answer (median of 7, round {rounds} of at most 3): "
-                       f"the installed app {answer:.0f} ms, a static page of the same answer {plain:.0f} ms, ratio {answer / plain:.2f}")
-        self.assertLessEqual(answer / plain, 3)
+        FIGURES.append(f"open at 4x CPU slowdown, navigation to the first frame of the first answer (median of 7, round {rounds} of at most 3): "
+                       f"the installed app {answer:.0f} ms, a static page of the same answer {plain:.0f} ms, ratio {answer / plain:.2f}; "
+                       f"the planner's own first answer drawn at {statistics.median(own):.0f} ms")
+        self.assertLessEqual(answer / plain, 1.6)
 
     def test_a_new_version_arrives(self):
         # The app served with file dates ten days old, which the HTTP cache
@@ -890,16 +965,19 @@ class Page(unittest.TestCase):
         # a day later. The new page is in use by the second reload, and says so.
         work = tempfile.mkdtemp()
         try:
-            src = os.path.join(work, "src")
-            shutil.copytree(OPTS.src, src)
-            with open(os.path.join(src, "knurl.html"), encoding="utf-8") as f:
-                page = f.read()
-            with open(os.path.join(src, "knurl.html"), "w", encoding="utf-8") as f:
-                f.write(page.replace("<title>knurl:", "<title>knurl;", 1))
-            newer = os.path.join(work, "new")
-            subprocess.run([OPTS.cmake, "-DSRC=" + src, "-DRUNTIME=" + OPTS.runtime, "-DAPP_RUNTIME=" + OPTS.app_runtime,
-                            "-DOUT=" + os.path.join(work, "one.html"),
-                            "-DAPP=" + newer, "-P", os.path.join(src, "inline.cmake")], check=True, capture_output=True)
+            def build(name, title):
+                src = os.path.join(work, "src-" + name)
+                shutil.copytree(OPTS.src, src)
+                with open(os.path.join(src, "knurl.html"), encoding="utf-8") as f:
+                    page = f.read()
+                with open(os.path.join(src, "knurl.html"), "w", encoding="utf-8") as f:
+                    f.write(page.replace("<title>knurl:", title, 1))
+                out = os.path.join(work, name)
+                subprocess.run([OPTS.cmake, "-DSRC=" + src, "-DRUNTIME=" + OPTS.runtime, "-DAPP_RUNTIME=" + OPTS.app_runtime,
+                                "-DOUT=" + os.path.join(work, name + ".html"),
+                                "-DAPP=" + out, "-P", os.path.join(src, "inline.cmake")], check=True, capture_output=True)
+                return out
+            newer = build("new", "<title>knurl;")
             served = os.path.join(work, "served")
 
             def serve(folder, days):
@@ -936,6 +1014,17 @@ class Page(unittest.TestCase):
                     WebDriverWait(self.d, 10).until(lambda d: d.execute_script("return !document.getElementById('update').hidden"))
                     self.assertIn("new version", self.js("return document.getElementById('update').textContent"))
                     self.d.save_screenshot(os.path.join(OPTS.shots, "web-update.png"))
+                    # A page left open looks for a newer one when it comes back
+                    # to the front, not again within the hour, and again after
+                    # it, and says so as a reload does.
+                    serve(build("newest", "<title>knurl|"), 8)
+                    front = "document.dispatchEvent(new Event('visibilitychange')); return knurl.looks;"
+                    self.assertEqual(self.js(front), 1, "looked again within the hour")
+                    self.js("knurl.lookedAt -= 3600 * 1000")
+                    self.assertEqual(self.js(front), 2)
+                    WebDriverWait(self.d, 30).until(lambda d: d.execute_script(
+                        "return !document.getElementById('update-use').hidden"))
+                    self.assertIn("new version", self.js("return document.getElementById('update-said').textContent"))
                 finally:
                     self.d.execute_async_script("""var done = arguments[arguments.length - 1];
                         navigator.serviceWorker.getRegistrations().then(function (r) {
@@ -1077,10 +1166,12 @@ class Page(unittest.TestCase):
                 key = self.js("return document.getElementById('key').textContent")
                 if warning:
                     warned = self.js("return Array.from(document.querySelectorAll('#warnings li')).map(function (l) { return l.textContent; })")
-                    want = [l["text"] for l in self.js("return knurl.last.json.lines") if l.get("role") == "warning"]
+                    # Each line once, under its own label.
+                    want = [l["label"] + ": " + l["text"][len(l["label"]):].lstrip(" =") if l.get("label") else l["text"]
+                            for l in self.js("return knurl.last.json.lines") if l.get("role") == "warning"]
                     self.assertEqual(warned, want)
                     self.assertTrue(any(warning in w for w in warned), warned)
-                    self.assertTrue(self.in_view("warnings"))
+                    self.assertTrue(self.in_view("lines-first"))
                     self.assertTrue(self.js("return document.querySelector('#answer .warning') !== null"))
                 if more:
                     self.assertIn(more, key)
@@ -1510,6 +1601,76 @@ class Page(unittest.TestCase):
         finally:
             self.desktop()
 
+    def test_a_decimal_comma(self):
+        # A comma locale's keypad types a decimal comma: in a field of one
+        # number it is read as the point, the field says so under it in the
+        # planner's words, shows what was typed, and the link has the point.
+        comma = json.loads(subprocess.run([OPTS.native, "--list-options"], capture_output=True, text=True, check=True).stdout)["comma"]
+        cases = [
+            ([], "blank", "0,87", "0.87in"),
+            ([("form", "tpi")], "tpi", "25,4", "25.4"),
+            ([("form", "tpi")], "tol", "0,002", "0.002in"),
+            ([("form", "din")], "din", "RGE 0,8", "RGE 0,8"),
+        ]
+        for picks, id_, typed, word in cases:
+            with self.subTest(field=id_, typed=typed):
+                self.load()
+                for p, v in picks:
+                    self.pick(p, v)
+                self.put(id_, typed)
+                self.settle()
+                self.assertEqual(self.value(id_), typed)
+                self.assertIn(word, self.js("return knurl.last.words"))
+                self.assertIn(word, self.words())
+                self.same_as_native(self.js("return knurl.last.words"))
+                note = self.js("var n = document.getElementById('read-' + arguments[0]); return n && !n.hidden ? n.textContent : ''", id_)
+                self.assertEqual(note, comma.replace("%", word.replace("in", "")) if word != typed else "")
+        # Half a number with its comma waits, as one with its point does.
+        self.load()
+        self.put("blank", "0,")
+        self.assertIn("Finish typing", self.js("return document.getElementById('why-blank').textContent"))
+
+    def test_the_answer_is_small(self):
+        # Two warnings, an advice line and a verdict that warns: on a 390 x
+        # 844 phone the pinned answer takes at most a third of the screen,
+        # each line under its own label and once, the lines open on a tap;
+        # with the keyboard open (440 px high) the key figure and the field
+        # being typed in are both in view.
+        words = ["--dp", "96", "--growth", "0.004", "--finish", "0.0001", "--width", "1", "0.5"]
+        try:
+            self.phone(390, 844)
+            self.load(fragment(words))
+            lines = [l for l in self.js("return knurl.last.json.lines") if l.get("role") == "warning"]
+            self.assertEqual(sorted(l["label"] for l in lines), ["Advice", "Warning", "Warning", "Within finished tolerance"])
+            self.assertLessEqual(self.js("return document.getElementById('key').getBoundingClientRect().height"), 844 / 3)
+            self.assertTrue(self.in_view("figure"))
+            self.assertEqual(self.js("return document.getElementById('lines-first').textContent"),
+                             "Warning \u00b7 Advice \u00b7 Within finished tolerance")
+            self.assertFalse(self.js("return document.getElementById('warnings').checkVisibility()"))
+            self.d.find_element(By.ID, "lines-first").click()
+            items = self.js("return Array.from(document.querySelectorAll('#warnings li')).map(function (l) { return l.textContent; })")
+            self.assertEqual(len(items), 4)
+            self.assertEqual([i for i in items if re.match(r"(\w+): \1\b", i)], [], "a label said twice")
+            self.assertTrue(self.in_view("warnings"))
+            self.assertEqual(self.js("return document.getElementById('key').textContent.split('Advice').length - 1"), 2,
+                             "the advice said other than once in its line and once in the labels")
+            self.d.save_screenshot(os.path.join(OPTS.shots, "web-lines-open.png"))
+            self.phone(390, 440)
+            self.load(fragment(words))
+            hidden_by_key = self.js("""
+                var key = document.getElementById('key'), figure = document.getElementById('figure'), bad = [];
+                document.querySelectorAll('#ask input, #ask select').forEach(function (f) {
+                    if (!f.getClientRects().length || f.type === 'radio') return;
+                    f.focus();
+                    var k = key.getBoundingClientRect(), g = figure.getBoundingClientRect(), r = f.getBoundingClientRect();
+                    if (g.top < 0 || g.bottom > innerHeight + 1 || r.top < k.bottom - 1 || r.bottom > innerHeight + 1) bad.push(f.id);
+                });
+                return bad;""")
+            self.assertEqual(hidden_by_key, [], "fields that leave the key figure out of view, or lie under it")
+            self.d.save_screenshot(os.path.join(OPTS.shots, "web-keyboard-open.png"))
+        finally:
+            self.desktop()
+
     def test_typing_never_stalls(self):
         # At 4x CPU slowdown, each key from its event to its answer on
         # screen, laid out, against a static page that does the least of the
@@ -1740,11 +1901,18 @@ class Page(unittest.TestCase):
         # come with each answer's JSON.
         plan = os.path.join(os.path.dirname(os.path.abspath(OPTS.plan_tests)), "..", "plan")
         with open(os.path.join(plan, "lines.cpp"), encoding="utf-8") as f:
-            verdicts = re.findall(r'\{verdict::\w+, "(\w+)", "([^"]+)"', f.read())
+            lines = f.read()
+        verdicts = re.findall(r'\{verdict::\w+, "(\w+)", "([^"]+)"', lines)
+        # The answer's own words: each line's label, and the words around its figures.
+        answer = {l for l in re.findall(r'\{key::\w+, "\w+", "[^"]*", "([^"]+)"', lines) if " " in l}
+        answer |= {w.strip() for m in re.finditer(r'\{fid::\w+, "([^"]*)"(?:, "([^"]*)")?', lines) for w in m.groups()
+                   if w and len(w.strip()) > 8 and " " in w.strip()}
+        self.assertGreater(len(answer), 20)
         with open(os.path.join(plan, "errors.cpp"), encoding="utf-8") as f:
-            faults = re.findall(r'\{err::\w+, "(\w+)", (?:nullptr|"[^"]*"), "([^"]*)"\}', f.read())
+            faults = re.findall(r'\{err::\w+, "(\w+)", (?:nullptr|"[^"]*"), "([^"]*)"(?:, "[^"]*")?\}', f.read())
         self.assertGreater(len(verdicts), 10)
         self.assertGreater(len(faults), 40)
+        options = json.loads(subprocess.run([OPTS.native, "--list-options"], capture_output=True, text=True, check=True).stdout)["options"]
         for name in sorted(os.listdir(OPTS.src)):
             if not name.endswith(".js"):
                 continue
@@ -1761,6 +1929,78 @@ class Page(unittest.TestCase):
                     self.assertIsNone(said and said.group(0), f"words for the refusal {code_}")
                     if len(why) > 12:
                         self.assertFalse([t for t in literals if why[:12] in t], f"the refusal's words {why!r}")
+                self.assertEqual(sorted(w for w in answer if any(w in t for t in literals)), [], "the answer's words")
+                # No option by name but the two the page asks with: each
+                # other comes from the planner's list, with its words.
+                self.assertEqual(sorted({m for t in literals for m in re.findall(r"--[a-z][a-z-]*", t)} - {"--json", "--list-options"}), [],
+                                 "options named in a script")
+                for o in options:
+                    phrases = [o["help"], o["form"]["label"], o["form"]["how"], o["form"]["told"]]
+                    for words in (w for p in phrases for w in p.split(":") if " " in w.strip("% ") and len(w) > 8):
+                        self.assertFalse([t for t in literals if words.strip() in t], f"the words of {o['name']}: {words!r}")
+
+    def test_the_form_follows_the_option_table(self):
+        # Every option's field as its row in --list-options says: its id,
+        # label, keyboard, unit and the line under it.
+        self.load()
+        options = json.loads(subprocess.run([OPTS.native, "--list-options"], capture_output=True, text=True, check=True).stdout)["options"]
+        for o in options:
+            f = o["form"]
+            if not f["label"]:
+                continue
+            for id_, label in zip(f["field"].split(":"), f["label"].split(":")):
+                with self.subTest(option=o["name"], field=id_):
+                    got = self.js("""
+                        var f = document.getElementById(arguments[0]), g = f && f.closest('[data-group]');
+                        if (!f) return null;
+                        var unit = g.querySelector('.with > span');
+                        return { label: knurl.form.label(arguments[0]), keys: f.getAttribute('inputmode') || '',
+                                 unit: unit ? (unit.classList.contains('unit') ? 'len' : unit.textContent) : '',
+                                 how: (g.querySelector('.how:not([id^=hints])') || {}).textContent || '',
+                                 wheel: g.hasAttribute('data-wheel') };""", id_)
+                    self.assertIsNotNone(got, "no field")
+                    self.assertEqual(got, {"label": label, "keys": f["keys"], "unit": "" if o["kind"] == "tolerance" else f["unit"],
+                                           "how": f["how"], "wheel": f["wheel"]})
+        # An option added to the table, in a scratch build of the planner,
+        # appears in the form with no edit of the page: the page's own form
+        # builder run on the scratch planner's --list-options shows its
+        # field for the questions it serves, and sends its words.
+        root = os.path.dirname(os.path.abspath(OPTS.src))
+        work = tempfile.mkdtemp()
+        try:
+            src = os.path.join(work, "src")
+            shutil.copytree(root, src, ignore=shutil.ignore_patterns("build", ".git"))
+            with open(os.path.join(src, "plan", "planx.h"), encoding="utf-8") as f:
+                planx = f.read()
+            row = ('    {"--scratch", &args::width, ask::blank | ask::growth, kind::length, "S", "", 0, "a scratch length",\n'
+                   '     "", "Scratch length", "len", "decimal", "the scratch line", "", "", false},\n')
+            self.assertIn('    {"--json",', planx)
+            with open(os.path.join(src, "plan", "planx.h"), "w", encoding="utf-8") as f:
+                f.write(planx.replace('    {"--json",', row + '    {"--json",', 1))
+            bin_ = os.path.join(work, "bin")
+            subprocess.run([OPTS.cmake, "-DSRC=" + src, "-DBIN=" + bin_, "-P", os.path.join(root, "tests", "web", "native.cmake")],
+                           check=True, capture_output=True, env=dict(os.environ, CMAKE_BUILD_PARALLEL_LEVEL="6"))
+            listed = subprocess.run([os.path.join(bin_, "knurl"), "--list-options"], capture_output=True, text=True, check=True).stdout
+            self.assertIn('"--scratch"', listed)
+            with open(OPTS.page, encoding="utf-8") as f:
+                page = f.read()
+            scratch = os.path.join(work, "scratch.html")
+            # The scratch planner's list in place of the page's own, before the form is built.
+            stub = ("<script>(function () { var list = " + listed.strip() + "; knurl.options = function () { var o = {};"
+                    " list.options.forEach(function (x) { o[x.name] = x; }); return o; }; })();</script>")
+            with open(scratch, "w", encoding="utf-8") as f:
+                f.write(page.replace("</body>", stub + "</body>", 1))
+            self.load(url="file://" + urllib.parse.quote(scratch))
+            self.assertEqual(self.js("return knurl.form.label('scratch')"), "Scratch length")
+            self.assertFalse(self.js("return document.querySelector('[data-group=scratch]').hidden"))
+            self.assertEqual(self.js("return document.getElementById('scratch-how').textContent"), "the scratch line")
+            self.js("var f = document.getElementById('scratch'); f.value = '0.5'")
+            self.assertEqual(self.js("return knurl.form.vector(knurl.form.read()).words"),
+                             ["--wheel", "0.625in", "--teeth", "40", "--scratch", "0.5in", "0.87in"])
+            self.click("question", "which")
+            self.assertTrue(self.js("return document.querySelector('[data-group=scratch]').hidden"))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
 
     def test_phone(self):
         try:
@@ -1789,9 +2029,18 @@ class Page(unittest.TestCase):
                             return small;""")
                         self.assertEqual(small, [], "touch targets under 44 px")
                         self.assertEqual(self.js("""
-                            return Array.from(document.querySelectorAll('#ask input:not([type])')).filter(function (e) {
-                                return e.getAttribute('inputmode') !== 'decimal'; }).map(function (e) { return e.id; });"""),
-                            [], "number fields without a decimal keyboard")
+                            var keys = { blank: 'text' };
+                            knurl.form.options().forEach(function (o) {
+                                if (o.form.label) o.form.field.split(':').forEach(function (id) { keys[id] = o.form.keys; }); });
+                            return Array.from(document.querySelectorAll('#ask input:not([type=radio]):not([type=checkbox])')).filter(function (e) {
+                                var want = keys[e.id] !== undefined ? keys[e.id] : 'decimal';
+                                return (e.getAttribute('inputmode') || 'text') !== (want || 'text'); }).map(function (e) { return e.id; });"""),
+                            [], "fields without the keyboard their option's row names")
+                        # A field that takes / + - or @ has a keyboard with them.
+                        self.assertEqual(self.js("""
+                            return ['blank', 'min', 'max', 'step', 'finish', 'counted', 'din'].filter(function (id) {
+                                return ['decimal', 'numeric'].indexOf(document.getElementById(id).getAttribute('inputmode')) >= 0; });"""),
+                            [], "fields that take / + - or @ on a number pad")
                         self.assertGreaterEqual(self.js(
                             "return parseFloat(getComputedStyle(document.getElementById('answer')).fontSize)"), 18)
                         self.assertEqual(self.violations(), [])
@@ -1816,6 +2065,16 @@ class Page(unittest.TestCase):
             self.d.save_screenshot(os.path.join(OPTS.shots, "screenshot-wide.png"))
         finally:
             self.desktop()
+        # The pictures the README and the manifest show are these, so that
+        # none shows an answer the page no longer gives.
+        root = os.path.dirname(os.path.abspath(OPTS.src))
+        for fresh, kept in ((OPTS.shot, os.path.join(root, "doc", "web.png")),
+                            (OPTS.shot_dark, os.path.join(root, "doc", "web-dark.png")),
+                            (os.path.join(OPTS.shots, "screenshot-narrow.png"), os.path.join(OPTS.src, "screenshot-narrow.png")),
+                            (os.path.join(OPTS.shots, "screenshot-wide.png"), os.path.join(OPTS.src, "screenshot-wide.png"))):
+            with self.subTest(picture=os.path.relpath(kept, root)):
+                self.assertLessEqual(self.differing_pixels(fresh, kept), 40,
+                                     f"the picture is not the page as it is: copy {fresh} to {os.path.relpath(kept, root)}")
 
     def test_accessibility(self):
         states = [EXAMPLE, "--pitch%200.8cm%201", "--identify%20--crests%2051%200.75",
