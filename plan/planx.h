@@ -1155,8 +1155,7 @@ inline constexpr bool shelved = true;
 // The one file of wheels of a run, kept out of the stack.
 shelf& theshelf();
 
-// The options that are a wheel's: any with a text that does not ask or shape
-// a question (a range, a tolerance, the work) nor name the file of wheels.
+// The options that are a wheel's, as their rows in the option table say.
 bool wheelword(std::size_t opt);
 
 // The file that a names (--wheels, else the XDG path) into sh->path. False after filling *r.

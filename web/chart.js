@@ -49,8 +49,8 @@ knurl.chart = (function () {
     // growth; the sizes charted follow, first to last. Without a heading,
     // the vector in the option rows' words.
     var head = said.line(json, "chart"), more = said.line(json, "chart_growth");
-    var title = head ? [head.text].concat(more ? [more.text.trim()] : []).join(", ") + "; " +
-                       said.bare(rows[0].row.size) + "\u2013" + said.text(rows[rows.length - 1].row.size)
+    var title = head ? [head.text].concat(more ? [more.text.trim()] : []).join(", ") + ", sizes " +
+                       said.text(rows[0].row.size) + " to " + said.text(rows[rows.length - 1].row.size)
                      : "Chart for " + describe(json);
     box.querySelector("h2").textContent = title;
     // On paper the heading is the table's first head row, so that every page names the question.

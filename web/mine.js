@@ -200,7 +200,7 @@ knurl.mine = (function () {
       // A name in use asks first, as saving does.
       var others = load().filter(function (w) { return w.name === name && w.id !== id; });
       if (!others.length) return finish(name);
-      say("A wheel named " + name + " is saved already: " + others.map(told).join(", ") + ".",
+      say("A wheel named " + name + " is in your list already: " + others.map(told).join(", ") + ".",
           [["Rename anyway", function () { finish(name); }],
            ["Choose another name", function () { say(""); input.focus(); }]]);
     }
@@ -238,8 +238,8 @@ knurl.mine = (function () {
     if (!same.length) return add();
     var choices = same.length === 1 ? [["Replace it", function () { replace(same[0]); }]]
       : same.map(function (w) { return ["Replace " + w.words.join(" "), function () { replace(w); }]; });
-    say(same.length === 1 ? "A wheel named " + told(same[0]) + " is saved already."
-                          : same.length + " wheels named " + name + " are saved already: which one to replace?",
+    say(same.length === 1 ? "A wheel named " + told(same[0]) + " is in your list already."
+                          : same.length + " wheels named " + name + " are in your list already: which one to replace?",
         choices.concat([["Keep both", add], ["Cancel", function () { say("Nothing saved."); }]]));
   }
 
