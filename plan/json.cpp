@@ -173,17 +173,17 @@ void showjson(const answer& a)
     str(unitname(a.ru));
     // A range's count of diameters, for a reader that shows it without counting lines.
     if (a.ask == question::range) {
-        std::int64_t count = 0;
+        std::int64_t listed = 0;
         for (std::size_t i = 0; i < a.nlines; ++i)
-            count += a.lines[i].k == key::diameter;
+            listed += a.lines[i].k == key::diameter;
         field n{};
         n.f = fid::of;
         n.dec = -1;
-        n.n = count;
+        n.n = listed;
         char c[64]; // 64: any figure, as figure() holds
-        std::size_t len = figure(n, a.ru, c, sizeof c);
-        std::printf(",\"count\":{\"value\":%" PRId64 ",\"text\":", count);
-        jstr(c, len);
+        std::size_t cn = figure(n, a.ru, c, sizeof c);
+        std::printf(",\"count\":{\"value\":%" PRId64 ",\"text\":", listed);
+        jstr(c, cn);
         std::putchar('}');
     }
     std::fputs(",\"lines\":[", stdout);
