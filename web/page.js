@@ -541,12 +541,14 @@
     window.addEventListener("resize", padding);
     opened();
     // The first answer first: the saved wheels and the worker a task later.
+    // Ready once the saved wheels answer too: a tap on Save before they have
+    // started would do nothing.
     setTimeout(function () {
       knurl.mine.start();
       startWorker();
+      document.body.setAttribute("data-ready", "");
     }, 0);
     if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator && /^https?:$/.test(location.protocol))
       installed();
-    document.body.setAttribute("data-ready", "");
   };
 })();

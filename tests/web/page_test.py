@@ -301,6 +301,17 @@ class Page(unittest.TestCase):
             "return document.body.hasAttribute('data-ready')"))
         self.settle()
 
+    def steady_height(self):
+        """The document's height once the page has answered and it is the same over three checks 0.2 s apart."""
+        self.settle()
+        seen = []
+        for _ in range(50):
+            seen.append(self.js("return document.documentElement.scrollHeight"))
+            if len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]:
+                return seen[-1]
+            time.sleep(0.2)
+        return seen[-1]
+
     def settle(self):
         """Waits until the page has answered the form's last question."""
         WebDriverWait(self.d, 30).until(lambda d: d.execute_script("return !knurl.busy()"))
@@ -2006,6 +2017,9 @@ class Page(unittest.TestCase):
         try:
             for dark in (False, True):
                 self.phone(dark=dark)
+                # No saved wheel that another test left behind shows in the pictures.
+                self.load(EXAMPLE)
+                self.js("localStorage.removeItem('knurl.wheels'); localStorage.removeItem('knurl.shown')")
                 # The background follows the system's scheme.
                 self.load(EXAMPLE)
                 shade = self.js("var c = getComputedStyle(document.body).backgroundColor.match(/\\d+/g).map(Number);"
@@ -2048,8 +2062,16 @@ class Page(unittest.TestCase):
             # the first screen of a larger phone in dark mode.
             self.phone()
             self.load("--dp%2096%201.11")
-            height = self.js("return document.documentElement.scrollHeight")
-            self.phone(height=height)
+            # The whole page's height once its layout has stopped changing, at
+            # phone width and again at that height, so that a busy machine's
+            # late frame takes no part in the picture.
+            height = 0
+            for _ in range(3):
+                stable = self.steady_height()
+                if stable == height:
+                    break
+                height = stable
+                self.phone(height=height)
             self.d.save_screenshot(OPTS.shot)
             self.phone(412, 915, dark=True)
             self.load("--tpi%2025%20--helix%2030%20--tol%200.002in%200.75")
