@@ -1981,13 +1981,13 @@ class Page(unittest.TestCase):
         try:
             src = os.path.join(work, "src")
             shutil.copytree(root, src, ignore=shutil.ignore_patterns("build", ".git"))
-            with open(os.path.join(src, "plan", "planx.h"), encoding="utf-8") as f:
-                planx = f.read()
+            with open(os.path.join(src, "plan", "argv.h"), encoding="utf-8") as f:
+                argv = f.read()
             row = ('    {"--scratch", &args::width, ask::blank | ask::growth, kind::length, "S", "", 0, "a scratch length",\n'
                    '     "", "Scratch length", "len", "decimal", "the scratch line", "", "", false},\n')
-            self.assertIn('    {"--json",', planx)
-            with open(os.path.join(src, "plan", "planx.h"), "w", encoding="utf-8") as f:
-                f.write(planx.replace('    {"--json",', row + '    {"--json",', 1))
+            self.assertIn('    {"--json",', argv)
+            with open(os.path.join(src, "plan", "argv.h"), "w", encoding="utf-8") as f:
+                f.write(argv.replace('    {"--json",', row + '    {"--json",', 1))
             bin_ = os.path.join(work, "bin")
             subprocess.run([OPTS.cmake, "-DSRC=" + src, "-DBIN=" + bin_, "-P", os.path.join(root, "tests", "web", "native.cmake")],
                            check=True, capture_output=True, env=dict(os.environ, CMAKE_BUILD_PARALLEL_LEVEL="6"))
