@@ -67,7 +67,7 @@ case_ "vin of a text without its &" "pass_the_address_of_the_text" 'tio::vin("Na
 
 # Every good spec the README and the program show compiles.
 for spec in 'lf\n' 'le\n' '%le mm\n' 'lf' 'le mm\n' 'x=%le' '%.2lf\n' '%.2lf' '%+.3lf mm' '%.3lf mm' '%+.4lf in' \
-    '%.4lf in' '%8.2lf in' '%.100lg' '%.999999999lf' 'lf mm' 'lf feet' 'Lf' '%5.2lf in' 'lf 345678901234' '%.1lf'; do
+    '%.4lf in' '%8.2lf in' '%.100lg' '%.37lf' 'lf mm' 'lf feet' 'Lf' '%5.2lf in' 'lf 345678901234' '%.1lf'; do
     case_ "double under $spec" ok "tio::vpr(\"x\", &d, \"$spec\")"
 done
 for spec in 'f' 'e' 'E' 'F' 'g' 'G' 'f 3456789012345'; do
@@ -197,6 +197,41 @@ case_ "vin of a char under %hc" "the_conversion_does_not_take_the_type_the_spec_
 case_ "ndec under a spec too long for vpr" ok 'tio::ndec(&d, "lf 34567890123456")'
 case_ "double under secs %.1lf: the c before the conversion" "names_this_type.*'c'[;,] \(type = \)\?char[]>]" 'tio::vpr("t", &d, "secs %.1lf")'
 case_ "vin returns its status, and may be ignored" ok 'tio::status st = tio::vin("Teeth", &n16, "d", 40, ""); (void)st; tio::vin("Teeth", &n16, "d", 40, "")'
+
+# A spec that no finite value's text fits, its words and line end counted,
+# and a bare spec with words before its conversion, are named for what they are.
+neverfit="the_spec_can_never_fit_39_characters"
+case_ "%.38lf" "$neverfit" 'tio::vpr("L", &d, "%.38lf")'
+case_ "%.37lf and a line end" "$neverfit" 'tio::vpr("L", &d, "%.37lf\n")'
+case_ "%.999999999lf" "$neverfit" 'tio::vpr("x", &d, "%.999999999lf")'
+case_ "%38hd mm and a line end" "$neverfit" 'tio::vpr("L", &n16, "%38hd mm\n")'
+case_ "[%38s]" "$neverfit" 'tio::vpr("L", &text, "[%38s]")'
+case_ "vin of %.38lf, whose default vpr shows" "$neverfit" 'tio::vin("L", &d, "%.38lf", 1, "")'
+case_ "the longest that fit" ok 'tio::vpr("L", &d, "%.37lf"); tio::vpr("L", &n16, "%35hd mm\n"); tio::vpr("L", &text, "[%37s]"); tio::vpr("L", &d, "%.100lg")'
+case_ "= d" "the_spec_has_words_before_its_conversion" 'tio::vpr("L", &n16, "= d")'
+case_ "No. d" "the_spec_has_words_before_its_conversion" 'tio::vin("L", &n16, "No. d", 1, "")'
+case_ "words before a float's letter go" ok 'tio::vpr("L", &d, "= lf")'
+case_ "hhd is still a modifier" "the_spec_has_a_forbidden_conversion_or_modifier" 'tio::vpr("L", &n16, "hhd")'
+
+# A literal nullptr where a pointer is wanted is a deleted call; a pointer
+# that is null only at run time compiles, and is refused when the call runs.
+deleted="deleted function"
+case_ "vpr of a nullptr label" "$deleted" 'tio::vpr(nullptr, &d, "lf")'
+case_ "vpr of a nullptr value" "$deleted" 'tio::vpr("L", nullptr, "lf")'
+case_ "vpr of a nullptr spec" "$deleted" 'tio::vpr("L", &d, nullptr)'
+case_ "untyped vpr of a nullptr spec" "$deleted" 'tio::vpr("L", static_cast<const void*>(&d), nullptr)'
+case_ "vpr with its room, of a nullptr label" "$deleted" 'tio::vpr(nullptr, static_cast<const void*>(text), "s", sizeof text)'
+case_ "vpr with its room, of a nullptr spec" "$deleted" 'tio::vpr("L", static_cast<const void*>(text), nullptr, sizeof text)'
+case_ "vin of a nullptr prompt" "$deleted" 'tio::vin(nullptr, &n16, "d", 40, "")'
+case_ "vin of a nullptr target" "$deleted" 'tio::vin("P", nullptr, "d", 40, "")'
+case_ "vin of a nullptr spec" "$deleted" 'tio::vin("P", &n16, nullptr, 40, "")'
+case_ "vin of nullptr units" "$deleted" 'tio::vin("P", &n16, "d", 40, nullptr)'
+case_ "vin of nullptr units beside a run-time spec" "$deleted" 'tio::vin("P", &n16, runtime, 40, nullptr)'
+case_ "untyped vin of a nullptr spec, with its room" "$deleted" 'tio::vin("P", static_cast<void*>(&text), nullptr, 0, "", sizeof text)'
+case_ "ndec of a nullptr spec" "$deleted" 'tio::ndec(&d, nullptr)'
+case_ "cf of a nullptr" "$deleted" 'tio::cf(nullptr)'
+case_ "pointers null at run time" ok 'const char* none = nullptr; double* nod = nullptr; tio::vpr(none, &d, runtime); tio::vpr("L", nod, "lf"); tio::vin(none, &n16, none, 40, none); tio::cf(none)'
+case_ "vpr with its room" ok 'tio::vpr("L", static_cast<const void*>(text), "s\n", sizeof text); tio::vpr("L", static_cast<const void*>(&d), runtime, sizeof d)'
 
 # Before C++20 the header stops with one error, a sentence that says why, and
 # the caller's own calls of every routine report nothing after it.

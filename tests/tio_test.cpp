@@ -126,7 +126,8 @@ TEST(fmtchk, faults)
         // Shown, for some value at least.
         {"lf", fault::none}, {"%.2f lb", fault::none}, {"d 3456789012345678", fault::none}, {"%0039d", fault::none},
         {"%.39d", fault::none}, {"%d%%", fault::none}, {"%Lf", fault::none}, {"lf 345678901234", fault::none},
-        {"f 3456789012345", fault::none}, {"%.999lf", fault::none}, {"%.40lf", fault::none}, {"8.1lf in", fault::none},
+        {"f 3456789012345", fault::none}, {"%.999lg", fault::none}, {"%.40lg", fault::none}, {"8.1lf in", fault::none},
+        {"= lf", fault::none},
         // Each fault.
         {"x", fault::notype}, {"", fault::notype}, {"%%", fault::notype},
         {"d2345678901234567890", fault::toolong}, {"d 34567890123456789", fault::toolong},
@@ -139,6 +140,11 @@ TEST(fmtchk, faults)
         {"%4294967301d", fault::nofit}, {"%.4294967301d", fault::nofit}, {"%4294967301lf", fault::nofit},
         {"du", fault::otherarg}, {"%5.1f lbs", fault::otherarg}, {"%hc", fault::otherarg}, {"%ls", fault::otherarg},
         {"%lu hd", fault::otherarg},
+        {"= d", fault::wordsfirst}, {"No. d", fault::wordsfirst}, {"5 d", fault::wordsfirst}, {"-5=hu", fault::wordsfirst},
+        {"x s", fault::wordsfirst}, {"hhd", fault::forbidden}, {"*d", fault::forbidden}, {"1$d", fault::forbidden},
+        {"nd", fault::forbidden},
+        {"%.999lf", fault::neverfits}, {"%.40lf", fault::neverfits}, {"%.38lf", fault::neverfits},
+        {"%38hd mm\n", fault::neverfits}, {"%.37lf\n", fault::neverfits}, {"%#.999lg", fault::neverfits},
         // The first fault from the left.
         {"%40d%n", fault::nofit}, {"%n%40d", fault::forbidden},
     };
@@ -378,8 +384,8 @@ TEST(vpr, engineering)
         {"lg", 1e20, "100 E18"}, {"lG", -1e-7, "-100 E-9"},
         // Negative exponents move away from zero; a mantissa without decimals has no point.
         {"le", 0.00012, "120 E-6"}, {"le", -0.5, "-500 E-3"}, {"le", 1000, "1 E3"},
-        // A logarithm that rounds up to 3 takes three steps; the mantissa then prints 1000 and is grouped.
-        {"le", 999.9999999999999, "1,000 E0"},
+        // A logarithm that rounds up to 3 takes three steps; the mantissa then prints 1000, without a comma.
+        {"le", 999.9999999999999, "1000 E0"},
         // Zero of either sign, and the ends of the double range.
         {"le", 0.0, "0 E0"}, {"le", -0.0, "0 E0"}, {"le", 1.7976931348623157e308, "179.769313486 E306"},
         {"le", 2.2250738585072014e-308, "22.250738585 E-309"}, {"le", 1e-310, "100 E-312"},
@@ -391,7 +397,7 @@ TEST(vpr, engineering)
         {"le 345678901234", 0.0025, "2.5 E-3 345678901234"},
         // A full format's width, flags and precision do not carry over; its literal text does.
         {"%.2e", 12345.678, "12.345677 E3"}, {"%.2le%%", 12345.678, "12.345678 E3%"}, {"%12.1lE|", 0.5, "500 E-3|"},
-        {"x=%le", 12345.678, "x=12.345678 E3"}, {"%%%le", -0.5, "%-500 E-3"}, {"No. %le", 999.9999999999999, "No. 1,000 E0"},
+        {"x=%le", 12345.678, "x=12.345678 E3"}, {"%%%le", -0.5, "%-500 E-3"}, {"No. %le", 999.9999999999999, "No. 1000 E0"},
         {"d=%lg", 1e20, "d=100 E18"},
         // No exponent in the text: not rewritten, but grouped.
         {"lf", 0.625, "0.625"}, {"lg", 12345.678, "12,345.678"}, {"lf", 1234567.891, "1,234,567.891"},
@@ -1016,3 +1022,136 @@ TEST(ndec, quick)
     EXPECT_EQ(vs.size(), 10000000U);
 }
 #endif
+
+// An engineering mantissa takes no comma, even at the 1000 its rounding may
+// reach: each power of ten whose float or double steps up so, and no power
+// of ten from 1e-40 to 1e38 of either type shows one.
+TEST(engineering, nocomma)
+{
+    static const struct {
+        float x;
+        const char* want;
+    } floats[] = {
+        {1e-21f, "1000 E-24"}, {1e-12f, "1000 E-15"}, {1e-9f, "1000 E-12"}, {1e-6f, "1000 E-9"},
+        {1e12f, "1000 E9"}, {1e15f, "1000 E12"}, {1e18f, "1000 E15"}, {1e27f, "1000 E24"},
+        {1e33f, "1000 E30"}, {1e36f, "1000 E33"},
+    };
+    for (const auto& r : floats)
+        EXPECT_EQ(io("", [&] { tio::vpr("f", &r.x, "e\n"); }), std::string("f = ") + r.want + "\n") << r.x;
+    static const struct {
+        double x;
+        const char* want;
+    } doubles[] = {
+        {1e-39, "1000 E-42"}, {1e-24, "1000 E-27"}, {1e-21, "1000 E-24"}, {1e21, "1000 E18"}, {1e24, "1000 E21"},
+    };
+    for (const auto& r : doubles)
+        EXPECT_EQ(io("", [&] { tio::vpr("m", &r.x, "le\n"); }), std::string("m = ") + r.want + "\n") << r.x;
+    const float tiny = -1e-6f;
+    EXPECT_EQ(io("", [&] { tio::vpr("", &tiny, "% g"); }), "-1000 E-9");
+    const double feet = 1e21;
+    EXPECT_EQ(io("", [&] { tio::vpr("", &feet, "lf feet"); }), "1000 E18 feet") << "a unit's e sets the stage off";
+
+    for (int k = -40; k <= 38; ++k) {
+        const std::string ten = "1e" + std::to_string(k);
+        const float f = std::strtof(ten.c_str(), nullptr);
+        const double d = std::strtod(ten.c_str(), nullptr);
+        EXPECT_EQ(io("", [&] { tio::vpr("", &f, "e"); }).find(','), std::string::npos) << "float " << ten;
+        EXPECT_EQ(io("", [&] { tio::vpr("", &d, "le"); }).find(','), std::string::npos) << "double " << ten;
+    }
+}
+
+// fmtchk: a spec that no finite value's text fits, its words and line end
+// counted, is refused whatever the value; one character less is shown for
+// zero, the shortest text of each conversion.
+TEST(fmtchk, neverfits)
+{
+    static const struct {
+        const char* fits;
+        const char* over;
+    } rows[] = {
+        {"%.37lf", "%.37lf\n"},     {"%+.36lf", "%+.37lf"},   {"%.33le", "%.34le"},       {"%#.38lg", "%#.39lg"},
+        {"%+.38d", "%+.39d"},       {"%38d\n", "%39d\n"},     {"%35hd mm\n", "%36hd mm\n"}, {"[%37s]", "[%38s]"},
+        {"%38c|", "%39c|"},         {"%+.39u", "%+.39u\n"},   {"%%%.35lf%%", "%%%.36lf%%"}, {"No. %.35d", "No. %.36d"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(static_cast<int>(fmtchk(r.fits)), static_cast<int>(fault::none)) << r.fits;
+        EXPECT_NE(shown("", r.fits, 0), "vpr ERROR\n") << r.fits;
+        EXPECT_EQ(static_cast<int>(fmtchk(r.over)), static_cast<int>(fault::neverfits)) << r.over;
+        for (double x : {0.0, 1.0, -1.0, inf, qnan})
+            EXPECT_EQ(shown("", r.over, x), "vpr ERROR\n") << r.over << " of " << x;
+    }
+    EXPECT_EQ(shown("", "%.37lf", 1.5), "1.5" + std::string(36, '0'));
+    static_assert(fmtchk("%.38lf") == fault::neverfits && fmtchk("= d") == fault::wordsfirst,
+                  "the check runs while compiling");
+}
+
+// A null pointer is never read: no label or prompt is the empty one, and no
+// spec, units, value or target is refused as a spec of another type is, with
+// nothing read or written (the sanitizer build checks that none is touched).
+TEST(nulls, refused)
+{
+    const char* none = nullptr;
+    const double* nod = nullptr;
+    const void* nov = nullptr;
+    std::int16_t* non = nullptr;
+    const double d = 0.625;
+    std::int16_t n = 5;
+    char text[40] = "abc";
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* screen;
+    } rows[] = {
+        {"vpr without a label", [&] { tio::vpr(none, &d, "lf\n"); }, "0.625\n"},
+        {"raw vpr without a label", [&] { vpr(none, &d, "lf"); }, "0.625"},
+        {"vpr without a spec", [&] { tio::vpr("x", &d, none); }, "vpr ERROR\n"},
+        {"vpr without a value", [&] { tio::vpr("x", nod, "lf"); }, "vpr ERROR\n"},
+        {"vpr without a text", [&] { tio::vpr("x", none, "s"); }, "vpr ERROR\n"},
+        {"untyped vpr without a value", [&] { tio::vpr("x", nov, "lf"); }, "vpr ERROR\n"},
+        {"untyped vpr without a spec", [&] { tio::vpr("x", static_cast<const void*>(&d), none); }, "vpr ERROR\n"},
+        {"vpr with its room, without a value", [&] { tio::vpr("x", nov, "lf", 8); }, "vpr ERROR\n"},
+        {"vin without a prompt", [&] { tio::vin(none, &n, "d", 40, ""); }, " [40] ? "},
+        {"vin without a target", [&] { tio::vin("P", non, "d", 40, ""); }, "P [VIN ERROR\n"},
+        {"vin without a spec", [&] { tio::vin("P", &n, none, 40, ""); }, "P [VIN ERROR\n"},
+        {"vin without units", [&] { tio::vin("P", &n, "d", 40, none); }, "P [VIN ERROR\n"},
+        {"vin of a text without units", [&] { tio::vin("P", &text, "s", 0, none); }, "P [VIN ERROR\n"},
+        {"untyped vin without a target", [&] { tio::vin("P", static_cast<void*>(non), "d", 40, ""); }, "P [VIN ERROR\n"},
+        {"untyped vin without a spec", [&] { tio::vin("P", static_cast<void*>(&n), none, 40, ""); }, "P [VIN ERROR\n"},
+        {"cf without a spec", [&] { EXPECT_EQ(cf(none), -1); }, "cf ERROR\n"},
+        {"ndec without a value", [&] { EXPECT_EQ(tio::ndec(nod, "lf"), 10); }, ""},
+        {"ndec without a spec", [&] { EXPECT_EQ(tio::ndec(&d, none), 10); }, ""},
+        {"untyped ndec without either", [&] { EXPECT_EQ(tio::ndec(nov, none), 10); }, ""},
+    };
+    for (const auto& r : rows) {
+        n = 5;
+        std::int16_t next = 0;
+        EXPECT_EQ(io("7\n8\n", [&] {
+            r.call();
+            tio::vin("", &next, "d", 0, "");
+        }).substr(0, std::strlen(r.screen)), r.screen) << r.name;
+        if (std::strstr(r.screen, "VIN ERROR")) {
+            EXPECT_EQ(n, 5) << r.name;
+            EXPECT_STREQ(text, "abc") << r.name;
+            EXPECT_EQ(next, 7) << r.name << ": no line was read";
+        }
+    }
+    EXPECT_EQ(static_cast<int>(tio::vin("P", non, "d", 40, "")), static_cast<int>(tio::status::refused));
+}
+
+// The untyped vpr with its value's room reads no byte past it: a text with
+// no zero within its room, and a number wider than its room, are refused
+// unread (the sanitizer build sees that no byte past the array is read).
+TEST(vpr, room)
+{
+    char s5[5] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(io("", [&] { tio::vpr("L", static_cast<const void*>(s5), "s\n", sizeof s5); }), "vpr ERROR\n");
+    char abcd[5] = "abcd";
+    EXPECT_EQ(io("", [&] { tio::vpr("L", static_cast<const void*>(abcd), "s\n", sizeof abcd); }), "L = abcd\n");
+    EXPECT_EQ(io("", [&] { tio::vpr("L", static_cast<const void*>(abcd), "s", 4); }), "vpr ERROR\n");
+    const double d = 0.625;
+    EXPECT_EQ(io("", [&] { tio::vpr("x", static_cast<const void*>(&d), "lf", sizeof d); }), "x = 0.625");
+    EXPECT_EQ(io("", [&] { tio::vpr("x", static_cast<const void*>(&d), "lf", sizeof d - 1); }), "vpr ERROR\n");
+    const char c = 'k';
+    EXPECT_EQ(io("", [&] { tio::vpr("c", static_cast<const void*>(&c), "c", 1); }), "c = k");
+    EXPECT_EQ(io("", [&] { tio::vpr("c", static_cast<const void*>(&c), "hd", 1); }), "vpr ERROR\n");
+}

@@ -34,11 +34,11 @@ static void scale(double a, int* ep, M* mp)
 // "-ddd.ddd E-6" between the format's literal texts: the mantissa with ndec's
 // decimals, a blank, a capital E and the exponent with no "+" and no leading zeros.
 template <class M>
-static void rewrite(char* vt, M v, const char* fmt, const raw::onecv& cv)
+static bool rewrite(char* vt, M v, const char* fmt, const raw::onecv& cv)
 {
     // 1. Infinities and NaN have no decimal exponent: they stay as the formatter spelled them.
     if (!std::isfinite(v))
-        return;
+        return false;
 
     // 2. Exponent and mantissa of the magnitude; zero has neither and shows as 0 E0.
     int e = 0;
@@ -56,21 +56,22 @@ static void rewrite(char* vt, M v, const char* fmt, const raw::onecv& cv)
     int k = std::snprintf(ef, sizeof ef, "%.*s%%.%d%s E%%-d%s", static_cast<int>(cv.at), fmt,
                           decs(&m, isf ? "f" : "lf"), isf ? "f" : "lf", fmt + cv.end);
     if (k < 0 || k >= static_cast<int>(sizeof ef))
-        return;
+        return false;
 
     // 5. Built aside, then copied over the value text only when it fits whole.
     char nt[40]; // 40: the value text's own size
     int n = std::snprintf(nt, sizeof nt, ef, static_cast<double>(m), e);
-    if (n >= 0 && n < static_cast<int>(sizeof nt))
-        std::memcpy(vt, nt, static_cast<std::size_t>(n) + 1);
+    if (n < 0 || n >= static_cast<int>(sizeof nt))
+        return false;
+    std::memcpy(vt, nt, static_cast<std::size_t>(n) + 1);
+    return true;
 }
 
-void engnot(char* vt, int t, const void* value, const char* fmt, const raw::onecv& cv)
+bool engnot(char* vt, int t, const void* value, const char* fmt, const raw::onecv& cv)
 {
     if (t == 8)
-        rewrite(vt, *static_cast<const float*>(value), fmt, cv);
-    else
-        rewrite(vt, *static_cast<const double*>(value), fmt, cv);
+        return rewrite(vt, *static_cast<const float*>(value), fmt, cv);
+    return rewrite(vt, *static_cast<const double*>(value), fmt, cv);
 }
 
 } // namespace tio

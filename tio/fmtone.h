@@ -19,6 +19,8 @@ enum class fault : unsigned char {
     nofit,     // a width, or an integer's precision, of 40 or more
     otherarg,  // the conversion takes another argument than the type code hands over
     undefined, // a flag or a precision that ISO C leaves undefined on the conversion ("%#d", "%0s", "%.3c")
+    wordsfirst, // a bare spec with words before its conversion ("= d"), which only a full format may have
+    neverfits,  // no finite value's text, its words and line end included, fits 39 characters ("%.38lf")
 };
 
 // The one conversion of a format, as fmtone finds it.

@@ -66,6 +66,8 @@ int decs(const void* value, const char* spec, bool quick)
 
 int tio::raw::ndec(const void* value, const char* spec)
 {
+    if (!value || !spec)
+        return 10; // nothing to read, as for a spec of no float or double
     cloc l = enterc();
     int d = decs(value, spec);
     leavec(l);

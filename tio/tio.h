@@ -23,6 +23,13 @@
 // runs, that the spec names the variable's type, and refuses it otherwise.
 // The untyped form, tio::vin("Teeth", static_cast<void*>(&n), spec, 40, ""),
 // checks only the spec's shape: a spec of another type overruns the variable.
+// Nor does its vpr know a text's room: the text must hold its zero within 40
+// bytes, or vpr(label, static_cast<const void*>(text), spec, sizeof text)
+// says the room, past which nothing is read.
+//
+// A null pointer is never read: a null label or prompt is the empty one, and
+// a null spec, units, value or target is refused as a spec of another type
+// is. A literal nullptr where a pointer is wanted does not compile.
 //
 // A text is a char array (vin takes its address, &text, and so knows its
 // size) or, for vpr, a const char*: a char* that is not const is the address
@@ -104,17 +111,19 @@ int ndec(const void* value, const char* spec);
 // Writes label and " = " (when label is not empty), then *value shown under
 // spec, in one write: a bare float spec gets ndec's decimals, exponent forms
 // become engineering notation ("12.345678 E3"), codes 4 to 9 get commas
-// ("1,234,567.891"). For code 1 value is the text itself, read to its zero
-// within room bytes (at most 40). "vpr ERROR" instead when fmtchk refuses
-// the spec, its code is not one of codes (a bit each), or the text would pass
-// 39 characters.
+// ("1,234,567.891"), but never an engineering mantissa. For code 1 value is
+// the text itself, read to its zero within room bytes (at most 40); any other
+// code's variable must fit room. "vpr ERROR" instead when spec or value is
+// null, fmtchk refuses the spec, its code is not one of codes (a bit each),
+// or the text would pass 39 characters. A null label is the empty one.
 void vpr(const char* label, const void* value, const char* spec, std::size_t room = 40, unsigned codes = every);
 
 // Asks "prompt [default units] ? ", reads one line, stores what it yields in
 // *target, else the default (for code 1 the target's own text, shown whole:
 // room is its size, 40 bytes at least), and says which. Lines over 39
 // characters yield nothing; units hold at most 4 characters. A spec whose
-// code is not one of codes (a bit each) is refused, as misuse.
+// code is not one of codes (a bit each) is refused, as misuse, and so is a
+// null target, spec or units; a null prompt is the empty one.
 status vin(const char* prompt, void* target, const char* spec, double def, const char* units,
            std::size_t room = 40, unsigned codes = every);
 
@@ -153,6 +162,8 @@ void the_spec_is_too_long();
 void the_spec_has_no_conversion();
 void the_spec_has_two_conversions();
 void the_spec_has_a_forbidden_conversion_or_modifier();
+void the_spec_has_words_before_its_conversion();
+void the_spec_can_never_fit_39_characters();
 void the_width_or_precision_cannot_fit_39_characters();
 void the_conversion_does_not_take_the_type_the_spec_names();
 void the_flag_or_precision_is_undefined_for_the_conversion();
@@ -195,7 +206,7 @@ constexpr char decider(const char* spec, unsigned taken)
     //    copied into the format as it stands, and so is the text after it.
     char fmt[20] = {}; // 20: 19 characters of format and the zero
     onecv cv{};
-    if (fault f = fmtchk(spec, fmt, &cv); f != fault::none && f != fault::otherarg)
+    if (fault f = fmtchk(spec, fmt, &cv); f != fault::none && f != fault::otherarg && f != fault::neverfits)
         return 0;
     std::size_t n = 0, len = 0;
     bool full = false;
@@ -239,6 +250,8 @@ constexpr void faulted(fault f)
     case fault::nofit: the_width_or_precision_cannot_fit_39_characters(); break;
     case fault::otherarg: the_conversion_does_not_take_the_type_the_spec_names(); break;
     case fault::undefined: the_flag_or_precision_is_undefined_for_the_conversion(); break;
+    case fault::wordsfirst: the_spec_has_words_before_its_conversion(); break;
+    case fault::neverfits: the_spec_can_never_fit_39_characters(); break;
     }
 }
 
@@ -278,7 +291,7 @@ constexpr void check(const char* spec)
     fault f = fmtchk(spec);
     bool shown = !(u == use::vin && taken == codes<char[1]>);
     if (shown && (f == fault::twoconv || f == fault::forbidden || f == fault::noconv || f == fault::nofit ||
-                  f == fault::undefined)) {
+                  f == fault::undefined || f == fault::wordsfirst)) {
         faulted(f);
         return;
     }
@@ -406,7 +419,10 @@ template <class T, class S>
 int ndec(const T* value, S&& sp)
 {
     typed<T, use::ndec>();
-    const int code = raw::classify(sp);
+    const char* text = sp;
+    if (!value || !text)
+        return 10;
+    const int code = raw::classify(text);
     if (code < 0 || !(raw::accepts<T, use::ndec> >> static_cast<unsigned>(code) & 1U))
         return 10;
     return raw::ndec(value, sp);
@@ -478,12 +494,42 @@ template <class V>
     requires std::is_void_v<V>
 void vpr(const char* label, const V* value, const char* sp) { raw::vpr(label, value, sp); }
 
+// The same with the room the value has, in bytes: a text is read no further
+// than room (and 40) to find its zero, and a number whose type is wider than
+// room is refused unread.
+template <class V>
+    requires std::is_void_v<V>
+void vpr(const char* label, const V* value, const char* sp, std::size_t room)
+{
+    raw::vpr(label, value, sp, room);
+}
+
 template <class V>
     requires std::is_void_v<V>
 status vin(const char* prompt, V* target, const char* sp, double def, const char* un, std::size_t room = 40)
 {
     return raw::vin(prompt, target, sp, def, un, room);
 }
+
+// A literal nullptr where a pointer is wanted: each call names no label,
+// prompt, value, target, spec or units, and does not compile. (A pointer that
+// is null only at run time is taken as the empty label or prompt, or refused.)
+std::int8_t cf(std::nullptr_t) = delete;
+template <class T> int ndec(const T*, std::nullptr_t) = delete;
+template <class V, class S> void vpr(std::nullptr_t, const V&, S&&) = delete;
+template <class S> void vpr(const char*, std::nullptr_t, S&&) = delete;
+template <class V> void vpr(const char*, const V&, std::nullptr_t) = delete;
+template <class V, class S> void vpr(std::nullptr_t, const V*, S&&, std::size_t) = delete;
+template <class S> void vpr(const char*, std::nullptr_t, S&&, std::size_t) = delete;
+template <class V> void vpr(const char*, const V*, std::nullptr_t, std::size_t) = delete;
+template <class T, class S, class U> status vin(std::nullptr_t, T*, S&&, double, U&&) = delete;
+template <class S, class U> status vin(const char*, std::nullptr_t, S&&, double, U&&) = delete;
+template <class T, class U> status vin(const char*, T*, std::nullptr_t, double, U&&) = delete;
+template <class T, class S> status vin(const char*, T*, S&&, double, std::nullptr_t) = delete;
+template <class T, class S, class U> status vin(std::nullptr_t, T*, S&&, double, U&&, std::size_t) = delete;
+template <class S, class U> status vin(const char*, std::nullptr_t, S&&, double, U&&, std::size_t) = delete;
+template <class T, class U> status vin(const char*, T*, std::nullptr_t, double, U&&, std::size_t) = delete;
+template <class T, class S> status vin(const char*, T*, S&&, double, std::nullptr_t, std::size_t) = delete;
 
 } // namespace tio
 

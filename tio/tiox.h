@@ -95,8 +95,8 @@ status ask(const char* prompt, void* target, const char* spec, double def, const
 // Rewrites the value text vt (40 bytes) of the float (t 8) or double (t 9) at
 // value, formatted by fmt with its conversion cv, as "-ddd.ddd E-6" between
 // fmt's literal texts; zero shows as "0 E0"; infinities, NaN and a text that
-// would not fit stay as they are.
-void engnot(char* vt, int t, const void* value, const char* fmt, const raw::onecv& cv);
+// would not fit stay as they are. True when it rewrote vt.
+bool engnot(char* vt, int t, const void* value, const char* fmt, const raw::onecv& cv);
 
 // Puts commas between the groups of three integer digits of the number that
 // the n characters at s hold, after its blanks and sign; s lies in a buffer of

@@ -96,10 +96,15 @@ static status unread(long n, std::size_t cap)
 status ask(const char* prompt, void* target, const char* spec, double def, const char* units, std::size_t room,
            unsigned codes)
 {
-    // 1. The prompt and the opening bracket.
-    std::printf("%s [", prompt);
+    // 1. The prompt and the opening bracket; no prompt is the empty one.
+    std::printf("%s [", prompt ? prompt : "");
 
-    // 2. What follows the default: " in] ? ", or "] ? " without units.
+    // 2. What follows the default: " in] ? ", or "] ? " without units. No
+    //    target, spec or units is refused as a spec of another type is.
+    if (!target || !spec || !units) {
+        std::puts("VIN ERROR");
+        return status::refused;
+    }
     char close[10]; // 10: a blank, four characters of units, "] ? " and the zero
     int k = std::snprintf(close, sizeof close, "%s%s] ? ", *units ? " " : "", units);
     if (k >= static_cast<int>(sizeof close)) {

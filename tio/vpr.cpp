@@ -44,15 +44,23 @@ static void refuse() { std::puts("vpr ERROR"); }
 
 void show(const char* label, const void* value, const char* spec, std::size_t room, unsigned codes)
 {
-    // 1. The type code (cf's own line for none), one the caller's variable
-    //    is, then the one check a literal spec has passed already at compile
-    //    time, which leaves the format in fmt; a text must end within its
-    //    room and 40 bytes, or it is not read at all.
+    // 1. No spec or value to read is refused as one of another type is; no
+    //    label is the empty one. Then the type code (cf's own line for none),
+    //    one the caller's variable is, and the one check a literal spec has
+    //    passed already at compile time, which leaves the format in fmt; a
+    //    text must end within its room and 40 bytes, or it is not read at
+    //    all, and a number whose type is wider than its room is not read.
+    if (!spec || !value) {
+        refuse();
+        return;
+    }
+    if (!label)
+        label = "";
     char fmt[20] = {}; // 20: 19 characters of format and the zero
     raw::onecv cv{};
     int t = cf(spec);
     if (t < 0 || !(codes >> t & 1U) || raw::fmtchk(spec, t, fmt, &cv) != fault::none ||
-        (t == 1 && !ended(value, room < 40 ? room : 40))) {
+        (t == 1 ? !ended(value, room < 40 ? room : 40) : room < raw::types[t].size)) {
         refuse();
         return;
     }
@@ -80,9 +88,9 @@ void show(const char* label, const void* value, const char* spec, std::size_t ro
     // 4. The rewriting stages; the format's literal texts keep their places
     //    around the number, which starts cv.lead characters in and ends
     //    cv.trail characters before the end.
-    if (floating && hase(vt))
-        engnot(vt, t, value, fmt, cv);
-    if (raw::types[t].grouped)
+    //    An engineering mantissa takes no comma, even where it rounds up to 1000.
+    const bool eng = floating && hase(vt) && engnot(vt, t, value, fmt, cv);
+    if (raw::types[t].grouped && !eng)
         grpdig(vt + cv.lead, std::strlen(vt) - cv.lead - cv.trail, cap - cv.lead);
 
     // 5. The spec's line end when the text lost it, then label and text in
