@@ -4,21 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 #include "plan/plan.h"
 
 namespace planner {
-
-// True when every row of a table states, in its member m, the enumerator of
-// its own place: how each table keyed by an enumeration is checked at compile time.
-template <class T, std::size_t N, class E> constexpr bool inplace(const T (&rows)[N], E T::*m)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (static_cast<std::size_t>(rows[i].*m) != i)
-            return false;
-    return true;
-}
 
 // Beyond these a value is not a size any lathe turns, and its text would not
 // fit a line: every number, and the tooth spacing in inches.

@@ -1,7 +1,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/show.h"
+#include "plan/table.h"
 
 namespace planner {
 

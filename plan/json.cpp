@@ -3,7 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/show.h"
 
 namespace planner {
 

@@ -1,7 +1,10 @@
 #include <cstring>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
 
 namespace planner {
 

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
 
 namespace planner {
 

@@ -16,8 +16,16 @@
 
 #include "capture.h"
 #include "rng.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
 #include "plan/plan.h"
-#include "plan/planx.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/show.h"
 
 using namespace planner;
 using enum planner::unit;
