@@ -78,7 +78,7 @@ void countline(const args& a, unit bare, answer* out)
     std::int64_t n;
     double d;
     refusal r;
-    if (a.counted.text && countedof(&r, a.counted, bare, out->ru, &n, &d))
+    if (a.testknurl.text && countedof(&r, a.testknurl, bare, out->ru, &n, &d))
         add(out, key::test_knurl).set<fid::crests>(n).set<fid::on>(d);
 }
 

@@ -211,7 +211,7 @@ void showjson(const answer& a)
 void showoptions()
 {
     static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word", "counted"};
-    static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::counted) + 1, "a name for every kind");
+    static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::countat) + 1, "a name for every kind");
     // How a form that reads a decimal comma as the point says so, its reading at %.
     std::printf("{\"schema\":%d,\"comma\":\"read as %%\",\"options\":[", schema);
     for (std::size_t i = 0; i < noptions; ++i) {

@@ -118,7 +118,7 @@ void take(word* w, kind k, const char* text, int at)
     // The two parts: "MIN:MAX" at its one colon, "N@D" at its one "@", "+A/-B" at its "/-".
     const char* split = nullptr;
     std::size_t skip = 0;
-    if (k == kind::range || k == kind::counted) {
+    if (k == kind::range || k == kind::countat) {
         const char mark = k == kind::range ? ':' : '@';
         split = std::strchr(text, mark);
         if (!split || std::strchr(split + 1, mark) || std::strlen(split + 1) >= sizeof w->first) {
