@@ -1,4 +1,4 @@
-// The planner's own: an answer: the question, the results' unit, its lines in order, the arguments as read, or its refusal.
+// The planner's own: an answer: its question, unit and lines, the arguments as read, or its refusal.
 #ifndef PLAN_ANSWER_H
 #define PLAN_ANSWER_H
 

@@ -1,4 +1,4 @@
-// The planner's own: the kinds of line, the verdicts, and the fields a line may have, each with how it is shown.
+// The planner's own: the kinds of line, the verdicts, and the fields, each with how it is shown.
 #ifndef PLAN_KINDS_H
 #define PLAN_KINDS_H
 

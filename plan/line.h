@@ -1,4 +1,4 @@
-// The planner's own: a line of an answer, and its fields' values, each of the type its kind of field shows.
+// The planner's own: a line of an answer, and its fields' values, each of its field's type.
 #ifndef PLAN_LINE_H
 #define PLAN_LINE_H
 
