@@ -2,7 +2,15 @@
 #ifndef PLAN_ANSWERS_H
 #define PLAN_ANSWERS_H
 
-#include "plan/read.h"
+#include <cstdint>
+
+#include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/wheel.h"
 
 namespace planner {
 

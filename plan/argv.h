@@ -4,21 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 #include "plan/plan.h"
 
 namespace planner {
-
-// True when every row of a table states, in its member m, the enumerator of
-// its own place: how each table keyed by an enumeration is checked at compile time.
-template <class T, std::size_t N, class E> constexpr bool inplace(const T (&rows)[N], E T::*m)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (static_cast<std::size_t>(rows[i].*m) != i)
-            return false;
-    return true;
-}
 
 // Beyond these a value is not a size any lathe turns, and its text would not
 // fit a line: every number, and the tooth spacing in inches.
@@ -29,7 +18,7 @@ inline constexpr std::int64_t longest = 10000;
 
 // The most crests counted: beyond it the whole-number window (calc::window)
 // spans more than a hundredth of a crest.
-inline constexpr std::int64_t counted = 10000000;
+inline constexpr std::int64_t mostcrests = 10000000;
 
 // Millimetres in an inch, exactly.
 inline constexpr double mmperin = 25.4;
@@ -53,7 +42,7 @@ struct word {
 struct args {
     word wheel, teeth, tpi, dp, pitch, helix, swivel, allow;
     word range, growth, tol, finish, which, crests, spacing, over, chart, step, diamond;
-    word din, counted;
+    word din, testknurl;
     word module, jis;
     word diameter;
     word width;
@@ -72,7 +61,7 @@ inline constexpr char questions[][9] = {"blank", "growth", "range", "which", "id
 static_assert(sizeof questions / sizeof questions[0] == static_cast<std::size_t>(question::mine) + 1, "a name for every question");
 
 // What an option's text is, for the canonical vector and the page's form.
-enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag, finish, word, counted };
+enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag, finish, word, countat };
 
 // The one list of options: getopt_long's table, where each text goes, the
 // questions each has a use in (one bit per question; the rest refuse it),
@@ -138,7 +127,7 @@ inline constexpr optdef options[] = {
      "a JIS B 0951 knurl ('hirame m 0.5' straight, 'ayame m 0.3' diamond at 30 deg; or in kana or kanji): its "
      "pattern and module",
      "", "JIS B 0951 knurl", "", "text", "", "form=jis -pattern", "JIS %", true},
-    {"--counted", &args::counted, ask::blank | ask::growth | ask::range | ask::chart, kind::counted, "N@D", "", 0,
+    {"--counted", &args::testknurl, ask::blank | ask::growth | ask::range | ask::chart, kind::countat, "N@D", "", 0,
      "N crests counted on a test knurl of diameter D: the pitch round the work, penetration and all",
      "", "Crests counted @ test blank", "len", "text", "crests@diameter of the test knurl", "form=counted", "counted %", true},
     {"--helix", &args::helix, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::angle, "DEG", "0 30", 0,

@@ -2,7 +2,16 @@
 #include <initializer_list>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/show.h"
+#include "plan/wheel.h"
 
 namespace planner {
 
@@ -69,7 +78,7 @@ void countline(const args& a, unit bare, answer* out)
     std::int64_t n;
     double d;
     refusal r;
-    if (a.counted.text && countedof(&r, a.counted, bare, out->ru, &n, &d))
+    if (a.testknurl.text && countedof(&r, a.testknurl, bare, out->ru, &n, &d))
         add(out, key::test_knurl).set<fid::crests>(n).set<fid::on>(d);
 }
 

@@ -1,4 +1,4 @@
-#include "plan/planx.h"
+#include "plan/wheel.h"
 
 namespace planner {
 

@@ -1,7 +1,15 @@
 #include <cmath>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/wheel.h"
 
 namespace planner {
 
@@ -47,7 +55,7 @@ void heading(const args& a, unit bare, const pitch& pt, double tl, bool grown, d
         l.set<fid::wheel_name>(dn.row);
     else if (a.din.text)
         l.set<fid::form>(dn.form).set<fid::nominal>(dn.t, dn.dec);
-    else if (a.counted.text && countedof(&r, a.counted, bare, ru, &k, &v))
+    else if (a.testknurl.text && countedof(&r, a.testknurl, bare, ru, &k, &v))
         l.set<fid::crests>(k).set<fid::on>(v);
     jis j{};
     if ((a.jis.text || a.module.text) && moduleof(&r, a, &j)) {

@@ -1,7 +1,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/show.h"
+#include "plan/table.h"
 
 namespace planner {
 
@@ -45,7 +50,7 @@ constexpr fault faults[] = {
     {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth", "needs both --wheel and --teeth"},
     {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in", "is over 1,000,000 in"},
     {err::fine, "spacing_too_fine", "the tooth spacing", "comes out finer than 1,000,000 per inch (TPI or DP)", "is under 1/1,000,000 in"},
-    {err::counted, "too_many_crests", nullptr, "holds about ~ crests, more than 10,000,000", "holds over 10,000,000 crests"},
+    {err::manycrests, "too_many_crests", nullptr, "holds about ~ crests, more than 10,000,000", "holds over 10,000,000 crests"},
     {err::growth, "growth_too_large", nullptr, "is not less than DIAMETER"},
     {err::notrange, "not_min_max", nullptr, "is not MIN:MAX"},
     {err::mixed, "mixed_units", nullptr, "MIN and MAX are in different units"},
@@ -263,8 +268,8 @@ void message(const refusal& r, char* s, std::size_t cap)
         while (vlen <= mostquoted && r.given[vlen])
             ++vlen;
         // Room for the value: 80 less "knurl: ", what, " ''" and ": " with the words.
-        auto room = [&](std::size_t words) {
-            std::size_t used = 7 + std::strlen(what) + 3 + (words ? 2 + words : 0);
+        auto room = [&](std::size_t said) {
+            std::size_t used = 7 + std::strlen(what) + 3 + (said ? 2 + said : 0);
             return used < 80 ? 80 - used : 0;
         };
         const std::size_t need = vlen < leastquoted ? vlen : leastquoted + 3;

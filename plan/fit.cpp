@@ -1,19 +1,23 @@
 #include <cmath>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/wheel.h"
 
 namespace planner {
 
-static_assert(counted * calc::window <= 0.01, "the whole-number window spans at most a hundredth of a crest");
+static_assert(mostcrests * calc::window <= 0.01, "the whole-number window spans at most a hundredth of a crest");
 
 bool fitof(refusal* r, const char* what, const char* text, double d, double p, fit* f)
 {
     unsigned fe;
     double q = calc::quotient(d, p, &fe);
     std::int64_t k = 0;
-    if (fe || !calc::crests(q, &k) || k > counted) {
-        fail(r, err::counted, what, text);
+    if (fe || !calc::crests(q, &k) || k > mostcrests) {
+        fail(r, err::manycrests, what, text);
         r->q = q;
         return false;
     }

@@ -1,7 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/show.h"
 
 namespace planner {
 

@@ -1,7 +1,15 @@
 #include <cmath>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/wheel.h"
 
 namespace planner {
 
@@ -38,7 +46,7 @@ void identify(const args& a, unit bare, answer* out)
         // Crests rolled on a blank are counted round the work.
         double d;
         std::int64_t n;
-        if (!count(r, a.crests, counted, &n) || !len(r, a.diameter, bare, ru, &d))
+        if (!count(r, a.crests, mostcrests, &n) || !len(r, a.diameter, bare, ru, &d))
             return;
         p = rule(d, calc::PI, static_cast<double>(n), 1);
     } else {

@@ -2,7 +2,13 @@
 #include <cstring>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
 
 namespace planner {
 

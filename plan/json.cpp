@@ -3,7 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/show.h"
 
 namespace planner {
 
@@ -205,7 +211,7 @@ void showjson(const answer& a)
 void showoptions()
 {
     static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word", "counted"};
-    static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::counted) + 1, "a name for every kind");
+    static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::countat) + 1, "a name for every kind");
     // How a form that reads a decimal comma as the point says so, its reading at %.
     std::printf("{\"schema\":%d,\"comma\":\"read as %%\",\"options\":[", schema);
     for (std::size_t i = 0; i < noptions; ++i) {

@@ -5,7 +5,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
 
 namespace planner {
 

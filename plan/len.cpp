@@ -1,7 +1,10 @@
 #include <cstring>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
 
 namespace planner {
 
@@ -11,7 +14,7 @@ void units(args* as, question q, unit* bare, unit* ru)
     //    inches unless --mm says bare numbers are millimetres; then a bare
     //    half of MIN:MAX or +A/-B takes the unit written on the other half.
     for (const optdef& o : options)
-        if (o.slot && (o.k == kind::length || o.k == kind::tol || o.k == kind::range || o.k == kind::finish || o.k == kind::counted)) {
+        if (o.slot && (o.k == kind::length || o.k == kind::tol || o.k == kind::range || o.k == kind::finish || o.k == kind::countat)) {
             word& w = as->*o.slot;
             for (int i = 0; w.text && i < w.parts; ++i)
                 if (w.e[i] == err::none && w.l[i].frac && w.l[i].u == unit::none && as->out != unit::mm)
@@ -32,7 +35,7 @@ void units(args* as, question q, unit* bare, unit* ru)
     const word* ends = q == question::range ? &a.range : q == question::chart ? &a.chart : nullptr;
     const word* first = ends ? ends : q == question::which ? &a.which : &a.diameter;
     // DIN's knurls and wheels are metric, and so are JIS's modules; a test knurl's diameter is a length like the work's.
-    const word* lengths[] = {&a.wheel, &a.pitch, &a.which, &a.spacing, &a.diameter, ends, &a.counted};
+    const word* lengths[] = {&a.wheel, &a.pitch, &a.which, &a.spacing, &a.diameter, ends, &a.testknurl};
     bool in = false, metric = a.din.text || a.module.text || a.jis.text;
     unit written = unit::none;
     for (const word* w : lengths)

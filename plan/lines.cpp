@@ -1,7 +1,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/shelf.h"
+#include "plan/show.h"
+#include "plan/table.h"
+#include "plan/wheel.h"
 
 namespace planner {
 

@@ -1,6 +1,14 @@
 #include <cmath>
 
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/wheel.h"
 
 namespace planner {
 

@@ -1,7 +1,11 @@
 #include <cstdint>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/wheel.h"
 
 namespace planner {
 
@@ -23,7 +27,7 @@ bool countedof(refusal* r, const word& w, unit bare, unit ru, std::int64_t* n, d
     }
     word k = w;
     k.text = w.part[0];
-    if (!count(r, k, counted, n) || !len(r, w, bare, ru, d, nullptr, 1)) {
+    if (!count(r, k, mostcrests, n) || !len(r, w, bare, ru, d, nullptr, 1)) {
         r->given = w.text;
         return false;
     }
@@ -33,7 +37,7 @@ bool countedof(refusal* r, const word& w, unit bare, unit ru, std::int64_t* n, d
 bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
 {
     // 1. Exactly one way.
-    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text + !!a.din.text + !!a.counted.text +
+    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text + !!a.din.text + !!a.testknurl.text +
                !!a.module.text + !!a.jis.text;
     if (ways != 1)
         return fail(r, ways ? err::twopitch : err::nopitch, nullptr);
@@ -103,11 +107,11 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     } else if (module > 0) {
         // A module is pi*m normal to the teeth.
         x = mod.num, y = calc::PI, n = den, c = helix, round = false;
-    } else if (a.counted.text) {
+    } else if (a.testknurl.text) {
         // Counted round the work on the work itself: the swivel and the
         // wheel's penetration are in it already.
         std::int64_t k;
-        if (!countedof(r, a.counted, bare, ru, &k, &x))
+        if (!countedof(r, a.testknurl, bare, ru, &k, &x))
             return false;
         y = calc::PI, n = static_cast<double>(k), worked = true;
     } else {

@@ -1,6 +1,15 @@
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/show.h"
 
 namespace planner {
 
@@ -49,9 +58,9 @@ void canonical(const args& a, unit bare, answer* out)
             const word& w = a.*o.slot;
             canon& c = put(i);
             c.s[0] = w.text, c.n[0] = std::strlen(w.text);
-            if (o.k == kind::length || o.k == kind::tol || o.k == kind::finish || o.k == kind::range || o.k == kind::counted)
+            if (o.k == kind::length || o.k == kind::tol || o.k == kind::finish || o.k == kind::range || o.k == kind::countat)
                 lengths(c, w, o.k == kind::finish);
-            if (o.k == kind::counted)
+            if (o.k == kind::countat)
                 c.sep = "@", c.u[0] = ""; // the count is a plain number
             if (i == optof("--module"))
                 c.u[0] = "mm"; // a module is millimetres, whatever the bare numbers are

@@ -20,7 +20,7 @@ enum class err : std::uint8_t {
     // A length, a plain number, a count, an angle, a tolerance.
     ispct, needsunit, fracmm, toobig, nofrac, plain, notwhole, degrees, angle, badpct,
     // The pitch and the blank.
-    twopitch, nopitch, other, coarse, fine, counted, growth,
+    twopitch, nopitch, other, coarse, fine, manycrests, growth,
     // A range.
     notrange, mixed, minmax, toolong,
     // The question: options with no use there, or without what they need.

@@ -2,7 +2,14 @@
 #ifndef PLAN_READ_H
 #define PLAN_READ_H
 
+#include <cstddef>
+#include <cstdint>
+
 #include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/wheel.h"
 
 namespace planner {
 

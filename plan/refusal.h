@@ -2,7 +2,10 @@
 #ifndef PLAN_REFUSAL_H
 #define PLAN_REFUSAL_H
 
-#include "plan/argv.h"
+#include <cstddef>
+#include <cstdint>
+
+#include "plan/plan.h"
 
 namespace planner {
 

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/wheel.h"
 
 namespace planner {
 

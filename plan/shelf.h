@@ -2,7 +2,12 @@
 #ifndef PLAN_SHELF_H
 #define PLAN_SHELF_H
 
-#include "plan/show.h"
+#include <cstddef>
+
+#include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
 
 namespace planner {
 

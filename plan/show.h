@@ -2,7 +2,13 @@
 #ifndef PLAN_SHOW_H
 #define PLAN_SHOW_H
 
-#include "plan/answers.h"
+#include <cstddef>
+
+#include "plan/answer.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
 
 namespace planner {
 

@@ -1,5 +1,10 @@
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/read.h"
 
 namespace planner {
 

@@ -13,7 +13,7 @@
 #define KNURL_SYSCALL 1
 #endif
 
-#include "plan/planx.h"
+#include "plan/shelf.h"
 
 namespace planner::sys {
 

@@ -4,7 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
+#include "plan/plan.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/show.h"
+#include "plan/wheel.h"
 #include "tio/tio.h"
 
 namespace planner {

@@ -2,7 +2,11 @@
 #include <cmath>
 
 #include "calc/calc.h"
-#include "plan/planx.h"
+#include "plan/argv.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/wheel.h"
 
 namespace planner {
 

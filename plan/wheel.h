@@ -2,7 +2,8 @@
 #ifndef PLAN_WHEEL_H
 #define PLAN_WHEEL_H
 
-#include "plan/refusal.h"
+#include <cstddef>
+#include <cstdint>
 
 namespace planner {
 

@@ -1,4 +1,10 @@
-#include "plan/planx.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/plan.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
 
 namespace planner {
 

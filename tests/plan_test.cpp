@@ -16,8 +16,16 @@
 
 #include "capture.h"
 #include "rng.h"
+#include "plan/answer.h"
+#include "plan/answers.h"
+#include "plan/argv.h"
+#include "plan/kinds.h"
+#include "plan/line.h"
 #include "plan/plan.h"
-#include "plan/planx.h"
+#include "plan/read.h"
+#include "plan/refusal.h"
+#include "plan/shelf.h"
+#include "plan/show.h"
 
 using namespace planner;
 using enum planner::unit;
@@ -1351,10 +1359,10 @@ TEST(plan, json)
     for (const auto& [words, n] : std::vector<std::pair<std::vector<std::string>, int>>{
              {{"--json", "--dp", "160", "--range", "1:1.05"}, 9}, {{"--json", "--dp", "160", "--range", "1.001:1.002"}, 0}}) {
         json r = json::parse(knurl(words).out);
-        int rows = 0;
+        int diameters = 0;
         for (const auto& l : r["lines"])
-            rows += l["key"] == "diameter";
-        EXPECT_EQ(rows, n) << r.dump();
+            diameters += l["key"] == "diameter";
+        EXPECT_EQ(diameters, n) << r.dump();
         EXPECT_EQ(r["count"]["value"], n) << r.dump();
         EXPECT_EQ(r["count"]["text"], std::to_string(n)) << r.dump();
     }
