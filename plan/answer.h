@@ -270,6 +270,7 @@ inline constexpr std::size_t moststeps = 16;
 struct line {
     key k;
     std::uint8_t nf;
+    bool over; // a field was given past the last: the answer is refused (held())
     field fs[mostfields];
 
     // Gives the line field F of value v, shown with dec decimals when not its kind's own.
@@ -317,7 +318,9 @@ struct line {
 private:
     field& slot(fid f)
     {
-        field& x = fs[nf < mostfields ? nf++ : mostfields - 1];
+        // Past the last field the value goes to a spare, so that no field is overwritten.
+        static field spare;
+        field& x = nf < mostfields ? fs[nf++] : (over = true, spare);
         x.f = f, x.null = false, x.dec = -1;
         return x;
     }
@@ -350,10 +353,16 @@ struct answer {
     std::size_t nargs;
     canon argv[noptions + 1];
     refusal no; // no.code is err::none when the question was answered
+    bool full;  // a line was added past the last: the answer is refused (held())
 };
 
-// Adds a line of key k to a and returns it, with no fields.
+// Adds a line of key k to a and returns it, with no fields; past the last
+// line, a spare that a never shows.
 line& add(answer* a, key k);
+
+// True when a holds every line and field given it; else false, a's refusal
+// the internal error that says which ran out of room, whatever it was.
+bool held(answer* a);
 
 } // namespace planner
 

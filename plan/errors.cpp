@@ -110,8 +110,10 @@ constexpr fault faults[] = {
     {err::badname, "bad_name", nullptr, "must be 1 to 32 bytes of text, no control characters", "must be 1 to 32 bytes of text"},
     {err::twochanges, "save_and_forget", "--save and --forget", "save or forget, one at a time"},
     {err::nofile, "no_file_here", nullptr, "has no file of wheels in this build"},
+    {err::manylines, "answer_full", "internal error", "the answer needs more than its # lines"},
+    {err::manyfields, "line_full", "internal error", "a line needs more than its # fields"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::nofile) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::manyfields) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
 static_assert(longest == 10000, "the words of range_too_long give the longest range");
 
@@ -134,7 +136,8 @@ const char* leadof(err e) { return faults[static_cast<std::size_t>(e)].lead; }
 const char* markname(err e, char mark)
 {
     switch (mark) {
-    case '#': return e == err::notwhole ? "limit" : "count"; // a limit, or how many a range or chart would list
+    case '#': // a limit, or how many a range or chart would list
+        return e == err::notwhole || e == err::manylines || e == err::manyfields ? "limit" : "count";
     case '~': return "crests";
     case '&': return "length";
     case '@': return "with";

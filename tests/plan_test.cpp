@@ -1385,6 +1385,44 @@ TEST(plan, limits)
     EXPECT_EQ(all.out.substr(all.out.size() - last.size()), last);
 }
 
+// No answer reaches the room its lines and fields have; one that did is
+// refused as the planner's own fault, and keeps every line and field it has.
+TEST(plan, full)
+{
+    using namespace planner;
+    static answer a; // as plan() keeps its own: too large for the stack
+    char m[256];
+    struct {
+        std::size_t lines, fields; // added, and given the last line
+        err code;
+        std::string words;
+    } rows[] = {
+        {mostlines, mostfields, err::none, ""},
+        {mostlines + 1, 1, err::manylines, "the answer needs more than its " + std::to_string(mostlines) + " lines"},
+        {1, mostfields + 1, err::manyfields, "a line needs more than its " + std::to_string(mostfields) + " fields"},
+    };
+    for (const auto& r : rows) {
+        a = {};
+        for (std::size_t i = 0; i < r.lines; ++i)
+            add(&a, i + 1 < r.lines ? key::diameter : key::spacing).set<fid::crests>(static_cast<std::int64_t>(i));
+        line& l = a.lines[a.nlines - 1];
+        for (std::size_t i = 1; i < r.fields; ++i)
+            l.set<fid::teeth>(static_cast<std::int64_t>(i));
+        EXPECT_EQ(held(&a), r.code == err::none) << r.words;
+        EXPECT_EQ(a.no.code, r.code) << r.words;
+        // Nothing overwritten: the last line and its last field are those
+        // added last before the room ran out.
+        EXPECT_EQ(a.nlines, r.lines < mostlines ? r.lines : mostlines);
+        EXPECT_EQ(l.k, r.lines <= mostlines ? key::spacing : key::diameter);
+        EXPECT_EQ(l.nf, r.fields < mostfields ? r.fields : mostfields);
+        EXPECT_EQ(l.fs[l.nf - 1].n, l.nf == 1 ? static_cast<std::int64_t>(a.nlines - 1) : l.nf - 1);
+        if (r.code == err::none)
+            continue;
+        message(a.no, m, sizeof m);
+        EXPECT_EQ(std::string(m), "knurl: internal error: " + r.words);
+    }
+}
+
 // The widest figures still fit 80 columns.
 TEST(plan, narrow)
 {
