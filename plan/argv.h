@@ -65,6 +65,14 @@ struct args {
                     // 32: its line then fits 80 columns
 };
 
+// The ways a wheel's pitch is given, of which a line gives exactly one: the
+// texts of each (--wheel and --teeth are one way), null past the way's own.
+inline constexpr word args::*pitchways[][2] = {
+    {&args::wheel, &args::teeth}, {&args::tpi, nullptr}, {&args::dp, nullptr}, {&args::pitch, nullptr},
+    {&args::din, nullptr}, {&args::counted, nullptr}, {&args::module, nullptr}, {&args::jis, nullptr},
+};
+inline constexpr std::size_t npitchways = sizeof pitchways / sizeof pitchways[0];
+
 // The questions, in the order an option's uses are listed.
 // mine: the saved wheels listed, or one saved or forgotten, with no other question.
 enum class question : std::uint8_t { blank, growth, range, which, identify, chart, mine };

@@ -45,6 +45,16 @@ constexpr struct {
 // DIN 82's series of pitches, in mm.
 constexpr double series[] = {0.5, 0.6, 0.8, 1.0, 1.2, 1.6};
 
+// Appends text to s (cap bytes) at *n, as far as it fits, after a blank when not the first.
+void append(char* s, std::size_t cap, std::size_t* n, const char* text)
+{
+    for (const char* t = *n ? " " : ""; *t && *n + 1 < cap; ++t)
+        s[(*n)++] = *t;
+    for (; *text && *n + 1 < cap; ++text)
+        s[(*n)++] = *text;
+    s[*n] = '\0';
+}
+
 // A piece of the text: a run of letters, of digits with at most one ',' or
 // '.', or a '-'; its place and length.
 struct piece {
@@ -225,6 +235,19 @@ bool misses(double b, double p, const tolerance& t, fit* f)
 
 
 } // namespace
+
+std::size_t dinforms(bool wheelsof, char* s, std::size_t cap)
+{
+    std::size_t n = 0;
+    s[0] = '\0';
+    if (wheelsof)
+        for (const auto& f : wheels)
+            append(s, cap, &n, f.form);
+    else
+        for (const auto& f : knurls)
+            append(s, cap, &n, f.form);
+    return n;
+}
 
 bool dinwheel(const word& w)
 {

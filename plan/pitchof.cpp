@@ -33,8 +33,9 @@ bool countedof(refusal* r, const word& w, unit bare, unit ru, std::int64_t* n, d
 bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
 {
     // 1. Exactly one way.
-    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text + !!a.din.text + !!a.counted.text +
-               !!a.module.text + !!a.jis.text;
+    int ways = 0;
+    for (const auto& by : pitchways)
+        ways += (a.*by[0]).text || (by[1] && (a.*by[1]).text);
     if (ways != 1)
         return fail(r, ways ? err::twopitch : err::nopitch, nullptr);
 

@@ -46,7 +46,8 @@ enum class err : std::uint8_t {
 };
 
 // The words for a code, without the option and text it is about ("is not a
-// number"); the empty text for none. Some hold a mark a refusal fills in.
+// number"); the empty text for none. Some hold a mark a refusal fills in,
+// and some the name of a limit or list between braces ("{most}").
 const char* why(err e);
 
 // A number read from an argument: its value, its unit, whether it was

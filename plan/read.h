@@ -101,6 +101,11 @@ bool dinof(refusal* r, const word& w, din* d);
 // w names a DIN 403 wheel, whose diameter an allowance adds to: given, and not a DIN 82 knurl's R.
 bool dinwheel(const word& w);
 
+// The forms DIN 82 names its knurls by ("RAA RBL ..."), or with wheels those
+// DIN 403 names its wheels by, blank-separated, into s (cap bytes; 32 hold
+// either), as the refusal of a form neither names lists them; its length.
+std::size_t dinforms(bool wheels, char* s, std::size_t cap);
+
 // The lines that name what --din gave, and (growth) the growth DIN 82 gives
 // for it, or (nogrowth) that none is built in; for a DIN 82 knurl the DIN 403
 // wheels that roll it; and after a Turn to line already in out, where the

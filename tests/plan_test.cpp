@@ -2173,7 +2173,9 @@ std::string documented(bool roff)
     for (std::size_t e = 1; e <= static_cast<std::size_t>(err::chartlong); ++e) {
         const err c = static_cast<err>(e);
         std::string words = leadof(c) ? std::string(leadof(c)) + (*why(c) ? ": " : "") : "";
-        for (const char* w = why(c); *w; ++w)
+        char stated[160]; // 160: as worded() writes any
+        worded(c, stated, sizeof stated);
+        for (const char* w = stated; *w; ++w)
             words += markname(c, *w) ? l.name(markname(c, *w)) : std::string(1, *w);
         l.item(codename(c), "", words + ".");
     }
