@@ -189,7 +189,7 @@ const wheel* rowof(double d, double t, bool helical)
 {
     for (std::size_t i = 0; i < ncatalogue; ++i) {
         const wheel& w = catalogue[i];
-        if (w.w == bydin && w.d == d && w.x == t && (w.helix != 0) == helical)
+        if (w.w == way::bydin && w.d == d && w.x == t && (w.helix != 0) == helical)
             return &w;
     }
     return nullptr;
@@ -214,7 +214,7 @@ bool planned(const answer& out, double* b, double* tl)
 // as --tol gives it, or the default, else the length on the Turn to line.
 tolerance tolnow(const args& a, unit ru, double tl)
 {
-    tolerance t = deftol(bywheel, 0, ru);
+    tolerance t = deftol(way::bywheel, 0, ru);
     refusal r;
     if (a.tol.text) {
         const unit u = a.tol.l[0].u;

@@ -25,7 +25,7 @@ const struct {
 
 tolerance deftol(way w, double x, unit ru)
 {
-    if (w == bydp)
+    if (w == way::bydp)
         for (const auto& r : ansi)
             if (r.dp == x)
                 return {false, convert(r.blank, unit::inch, ru), r.from, true};
@@ -89,7 +89,7 @@ bool finof(refusal* r, const word& given, unit bare, unit ru, way w, double x, f
 {
     *f = {0, 0, nullptr, false};
     if (!given.text) {
-        if (w == bydp)
+        if (w == way::bydp)
             for (const auto& a : ansi)
                 if (a.dp == x)
                     *f = {convert(a.plus, unit::inch, ru), convert(a.minus, unit::inch, ru), a.from, true};

@@ -269,7 +269,7 @@ void typed(const json& l, const char* name)
     bool warns = false;
     for (std::size_t i = 0; verdict && i < nverdicts; ++i)
         warns = warns || (nameof(static_cast<planner::verdict>(i)).name == *verdict && nameof(static_cast<planner::verdict>(i)).warns);
-    EXPECT_EQ(l["role"], roles[static_cast<std::size_t>(warns ? role::warning : doc.r)]) << where;
+    EXPECT_EQ(l["role"], roles[static_cast<std::size_t>(warns ? role::warning : doc.r)].name) << where;
     // No figure of the text but those its fields give, and the standard's own name.
     rest = rest.substr(std::string(doc.label).size());
     std::sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -2151,7 +2151,7 @@ std::string documented(bool roff)
             if (f != fid::none)
                 fs += (fs.empty() ? "" : ", ") + l.name(fields[static_cast<std::size_t>(f)].name) + " (" +
                       docof(fields[static_cast<std::size_t>(f)].how) + ")";
-        std::string name = n.key, aside = roles[static_cast<std::size_t>(n.r)];
+        std::string name = n.key, aside = roles[static_cast<std::size_t>(n.r)].name;
         if (*n.code)
             aside += ", code " + l.name(n.code);
         l.item(name, aside, std::string(n.doc) + ": " + fs + ".");
