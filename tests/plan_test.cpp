@@ -1395,14 +1395,15 @@ TEST(plan, full)
     struct {
         std::size_t lines, fields; // added, and given the last line
         err code;
+        const char* name; // the code's own, for scripts and the page
         std::string words;
     } rows[] = {
-        {mostlines, mostfields, err::none, ""},
-        {mostlines + 1, 1, err::manylines, "the answer needs more than its " + std::to_string(mostlines) + " lines"},
-        {1, mostfields + 1, err::manyfields, "a line needs more than its " + std::to_string(mostfields) + " fields"},
+        {mostlines, mostfields, err::none, "none", ""},
+        {mostlines + 1, 1, err::manylines, "answer_full", "the answer needs more than its " + std::to_string(mostlines) + " lines"},
+        {1, mostfields + 1, err::manyfields, "line_full", "a line needs more than its " + std::to_string(mostfields) + " fields"},
     };
     for (const auto& r : rows) {
-        a = {};
+        a.nlines = 0, a.full = false, a.no = {}; // as plan() begins, with no copy of the whole on the stack
         for (std::size_t i = 0; i < r.lines; ++i)
             add(&a, i + 1 < r.lines ? key::diameter : key::spacing).set<fid::crests>(static_cast<std::int64_t>(i));
         line& l = a.lines[a.nlines - 1];
@@ -1410,6 +1411,7 @@ TEST(plan, full)
             l.set<fid::teeth>(static_cast<std::int64_t>(i));
         EXPECT_EQ(held(&a), r.code == err::none) << r.words;
         EXPECT_EQ(a.no.code, r.code) << r.words;
+        EXPECT_STREQ(codename(a.no.code), r.name);
         // Nothing overwritten: the last line and its last field are those
         // added last before the room ran out.
         EXPECT_EQ(a.nlines, r.lines < mostlines ? r.lines : mostlines);
