@@ -45,10 +45,10 @@ constexpr struct {
 // DIN 82's series of pitches, in mm.
 constexpr double series[] = {0.5, 0.6, 0.8, 1.0, 1.2, 1.6};
 
-// Appends text to s (cap bytes) at *n, as far as it fits, after a blank when not the first.
-void append(char* s, std::size_t cap, std::size_t* n, const char* text)
+// Appends text to s (cap bytes) at *n, as far as it fits, after sep when not the first.
+void append(char* s, std::size_t cap, std::size_t* n, const char* text, const char* sep = " ")
 {
-    for (const char* t = *n ? " " : ""; *t && *n + 1 < cap; ++t)
+    for (const char* t = *n ? sep : ""; *t && *n + 1 < cap; ++t)
         s[(*n)++] = *t;
     for (; *text && *n + 1 < cap; ++text)
         s[(*n)++] = *text;
@@ -246,6 +246,31 @@ std::size_t dinforms(bool wheelsof, char* s, std::size_t cap)
     else
         for (const auto& f : knurls)
             append(s, cap, &n, f.form);
+    return n;
+}
+
+std::size_t dinsizes(char* s, std::size_t cap)
+{
+    // Each diameter once, smallest first, the last after "and".
+    double d[mostwheels];
+    std::size_t k = 0, n = 0;
+    for (std::size_t i = 0; i < ncatalogue; ++i) {
+        const wheel& w = catalogue[i];
+        std::size_t j = 0;
+        while (w.w == way::bydin && j < k && d[j] != w.d)
+            ++j;
+        if (w.w == way::bydin && j == k) {
+            for (; j > 0 && d[j - 1] > w.d; --j)
+                d[j] = d[j - 1];
+            d[j] = w.d, ++k;
+        }
+    }
+    s[0] = '\0';
+    for (std::size_t i = 0; i < k; ++i) {
+        char fig[48]; // 48: as fixed() holds
+        fixed(fig, sizeof fig, d[i], 0, false, false);
+        append(s, cap, &n, fig, i + 1 < k ? ", " : " and ");
+    }
     return n;
 }
 

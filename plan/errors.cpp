@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/calc.h"
 #include "plan/planx.h"
+#include "tio/tio.h"
 
 namespace planner {
 
@@ -41,7 +43,7 @@ constexpr fault faults[] = {
     {err::notwhole, "not_whole", nullptr, "must be a whole number from 1 to #", "must be whole, 1 to #"},
     {err::degrees, "degrees_plain", nullptr, "takes degrees as a plain number"},
     {err::angle, "angle_range", nullptr, "must be from 0 to below 90 degrees", "must be 0 to below 90 deg"},
-    {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below 50", "must be over 0% and under 50%"},
+    {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below {halfpct}", "must be over 0% and under {halfpct}%"},
     {err::twopitch, "two_pitches", "two pitches", "give one: --help lists the {ways} ways", "give one"},
     {err::nopitch, "no_pitch", "no pitch", "give one: --help lists the {ways} ways", "give one"},
     {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth", "needs both --wheel and --teeth"},
@@ -72,19 +74,19 @@ constexpr fault faults[] = {
     {err::wheeltwice, "wheel_twice", "WHEEL TEETH DIAMETER", "the wheel is also given by --wheel or --teeth", "the wheel is given twice"},
     {err::operands, "wrong_operands", "wrong number of arguments", "give DIAMETER, or WHEEL TEETH DIAMETER", "give DIAMETER"},
     {err::halftol, "half_a_spacing", nullptr, "is half a tooth spacing or more (& here)", "is half a spacing or more"},
-    {err::tinypct, "percentage_too_small", nullptr, "is too small to show: give at least 0.000001%", "is under 0.000001%"},
+    {err::tinypct, "percentage_too_small", nullptr, "is too small to show: give at least {leastpct}%", "is under {leastpct}%"},
     {err::badfinish, "not_a_finish", nullptr, "is not a length, or +A/-B with lengths", "is not a length or +A/-B"},
     {err::emptyband, "empty_finish", nullptr, "is a band of nothing: give one side more than zero", "is a band of nothing"},
     {err::diamond, "not_a_diamond", nullptr, "must be male or female"},
     {err::diamondhelix, "diamond_needs_helix", nullptr, "needs --helix, or --swivel for straight wheels", "needs --helix or --swivel"},
     {err::chartlong, "chart_too_long", nullptr, "would chart # sizes, more than {longest}", "would chart over {longest} sizes"},
     {err::uncounted, "too_many_to_count", nullptr, "has more steps than knurl can count", "has too many steps to count"},
-    {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below 15.9155%pitch", "must be under 15.9155%pitch"},
+    {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below {halfpitch}%pitch", "must be under {halfpitch}%pitch"},
     {err::dinstd, "wrong_din", nullptr, "names the wrong DIN: 82 knurls, 403 wheels", "names the wrong DIN"},
     {err::notdin, "not_din", nullptr, "is no DIN 82 knurl or DIN 403 wheel", "is no DIN knurl or wheel"},
     {err::dinform, "no_din_form", nullptr, "names no DIN 82 form: {dinforms}", "names no DIN 82 form"},
     {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: {wheelforms}", "names no DIN 403 form"},
-    {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels", "is not in DIN 403's table"},
+    {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of {dinsizes} mm wheels", "is not in DIN 403's table"},
     {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
     {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @", "must be @"},
     {err::notjis, "not_jis", nullptr, "is no JIS B 0951 knurl, as 'hirame m 0.5'", "is no JIS B 0951 knurl"},
@@ -120,7 +122,10 @@ static_assert(inplace(faults, &fault::e), "each code's row in its place");
 
 // The limits and lists the words state, each by its name between braces in
 // them, so that none is typed twice: the constants and tables named so.
-enum class stated : std::uint8_t { most, counted, longest, ways, dinforms, wheelforms, mostbytes, mostsaved, mostwords, mostname };
+enum class stated : std::uint8_t {
+    most, counted, longest, ways, dinforms, wheelforms, mostbytes, mostsaved, mostwords, mostname,
+    halfpct, halfpitch, leastpct, dinsizes,
+};
 struct statedef {
     stated s; // the row's own, checked below
     char name[12];
@@ -136,9 +141,13 @@ constexpr statedef statements[] = {
     {stated::mostsaved, "mostsaved"},
     {stated::mostwords, "mostwords"},
     {stated::mostname, "mostname"},
+    {stated::halfpct, "halfpct"},
+    {stated::halfpitch, "halfpitch"}, // halfpct of a spacing, as a percentage of the pitch
+    {stated::leastpct, "leastpct"},
+    {stated::dinsizes, "dinsizes"},   // the DIN 403 wheels' diameters in the catalogue
 };
 constexpr std::size_t nstatements = sizeof statements / sizeof statements[0];
-static_assert(nstatements == static_cast<std::size_t>(stated::mostname) + 1, "a name for every limit or list stated");
+static_assert(nstatements == static_cast<std::size_t>(stated::dinsizes) + 1, "a name for every limit or list stated");
 static_assert(inplace(statements, &statedef::s), "each limit's or list's name in its place");
 static_assert(mostbytes % (std::size_t{1} << 20) == 0, "the file's limit is whole MiB");
 
@@ -202,6 +211,14 @@ void state(stated i, char* s, std::size_t cap, std::size_t* n)
     case stated::mostsaved: whole(mostsaved, true); break;
     case stated::mostwords: whole(mostwords, false); break;
     case stated::mostname: whole(mostname, false); break;
+    case stated::halfpct: fixed(fig, sizeof fig, halfpct, 0, false, false); break;
+    case stated::halfpitch: fixed(fig, sizeof fig, rule(halfpct, 1, calc::PI, 1), 4, false, false); break;
+    case stated::leastpct: {
+        const double least = leastpct;
+        fixed(fig, sizeof fig, least, tio::ndec(&least, "lf"), false, false);
+        break;
+    }
+    case stated::dinsizes: dinsizes(fig, sizeof fig); break;
     }
     put(s, cap, n, fig);
 }
