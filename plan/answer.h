@@ -276,7 +276,7 @@ inline constexpr std::size_t moststeps = 16;
 struct line {
     key k;
     std::uint8_t nf;
-    bool over; // a field was given past the last: the answer is refused (held())
+    bool over; // a field was given past the last: the answer is refused (kept())
     field fs[mostfields];
 
     // Gives the line field F of value v, shown with dec decimals when not its kind's own.
@@ -359,7 +359,7 @@ struct answer {
     std::size_t nargs;
     canon argv[noptions + 1];
     refusal no; // no.code is err::none when the question was answered
-    bool full;  // a line was added past the last: the answer is refused (held())
+    bool full;  // a line was added past the last: the answer is refused (kept())
 };
 
 // Adds a line of key k to a and returns it, with no fields; past the last
@@ -368,7 +368,7 @@ line& add(answer* a, key k);
 
 // True when a holds every line and field given it; else false, a's refusal
 // the internal error that says which ran out of room, whatever it was.
-bool held(answer* a);
+bool kept(answer* a);
 
 } // namespace planner
 

@@ -236,11 +236,11 @@ bool misses(double b, double p, const tolerance& t, fit* f)
 
 } // namespace
 
-std::size_t dinforms(bool wheelsof, char* s, std::size_t cap)
+std::size_t dinforms(bool ofwheels, char* s, std::size_t cap)
 {
     std::size_t n = 0;
     s[0] = '\0';
-    if (wheelsof)
+    if (ofwheels)
         for (const auto& f : wheels)
             append(s, cap, &n, f.form);
     else

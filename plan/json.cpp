@@ -208,9 +208,11 @@ void showoptions()
         kind k; // the row's own kind, checked below
         char name[10];
     };
-    static constexpr kinddef kinds[] = {{kind::length, "length"}, {kind::number, "number"}, {kind::count, "count"}, {kind::angle, "angle"},
-                 {kind::tol, "tolerance"}, {kind::range, "range"}, {kind::flag, "flag"}, {kind::finish, "finish"},
-                 {kind::word, "word"}, {kind::counted, "counted"}};
+    static constexpr kinddef kinds[] = {
+        {kind::length, "length"}, {kind::number, "number"}, {kind::count, "count"}, {kind::angle, "angle"},
+        {kind::tol, "tolerance"}, {kind::range, "range"}, {kind::flag, "flag"}, {kind::finish, "finish"},
+        {kind::word, "word"}, {kind::counted, "counted"},
+    };
     static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::counted) + 1, "a name for every kind");
     static_assert(inplace(kinds, &kinddef::k), "each kind's name in its place");
     // How a form that reads a decimal comma as the point says so, its reading at %.

@@ -18,7 +18,7 @@ line& add(answer* a, key k)
     return l;
 }
 
-bool held(answer* a)
+bool kept(answer* a)
 {
     bool over = false;
     for (std::size_t i = 0; i < a->nlines; ++i)
@@ -181,7 +181,7 @@ int plan(int argc, char** argv)
     case question::growth: growth(a, bare, &out); break;
     default: blank(a, bare, &out); break;
     }
-    if (!held(&out) || out.no.code != err::none)
+    if (!kept(&out) || out.no.code != err::none)
         return refused();
     canonical(a, bare, &out);
     if constexpr (shelved) {
@@ -189,7 +189,7 @@ int plan(int argc, char** argv)
             return refused();
         if (out.ask == question::mine && (a.mine || (!change && !a.use.text)))
             minelist(a, &out);
-        if (!held(&out) || out.no.code != err::none)
+        if (!kept(&out) || out.no.code != err::none)
             return refused();
         if (sh)
             unlockshelf(sh);

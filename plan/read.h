@@ -101,10 +101,10 @@ bool dinof(refusal* r, const word& w, din* d);
 // w names a DIN 403 wheel, whose diameter an allowance adds to: given, and not a DIN 82 knurl's R.
 bool dinwheel(const word& w);
 
-// The forms DIN 82 names its knurls by ("RAA RBL ..."), or with wheels those
-// DIN 403 names its wheels by, blank-separated, into s (cap bytes; 32 hold
-// either), as the refusal of a form neither names lists them; its length.
-std::size_t dinforms(bool wheels, char* s, std::size_t cap);
+// The forms DIN 82 names its knurls by ("RAA RBL ..."), or with ofwheels
+// those DIN 403 names its wheels by, blank-separated, into s (cap bytes; 32
+// hold either), as the refusal of a form neither names lists them; its length.
+std::size_t dinforms(bool ofwheels, char* s, std::size_t cap);
 // The diameters in mm of the catalogue's DIN 403 wheels, smallest first ("15
 // and 20"), into s (cap bytes; 48 hold six); its length.
 std::size_t dinsizes(char* s, std::size_t cap);

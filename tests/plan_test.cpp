@@ -1409,7 +1409,7 @@ TEST(plan, full)
         line& l = a.lines[a.nlines - 1];
         for (std::size_t i = 1; i < r.fields; ++i)
             l.set<fid::teeth>(static_cast<std::int64_t>(i));
-        EXPECT_EQ(held(&a), r.code == err::none) << r.words;
+        EXPECT_EQ(kept(&a), r.code == err::none) << r.words;
         EXPECT_EQ(a.no.code, r.code) << r.words;
         EXPECT_STREQ(codename(a.no.code), r.name);
         // Nothing overwritten: the last line and its last field are those
