@@ -146,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (std::strchr(err, '\n') - err > 80)
             std::abort(); // a refusal wider than a terminal
+        if (std::strncmp(err, "knurl: internal error", 21) == 0)
+            std::abort(); // an answer or a line ran out of room: the planner's fault, whatever the input
         break;
     default: std::abort();
     }

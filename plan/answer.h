@@ -38,10 +38,16 @@ struct answer {
     std::size_t nargs;
     canon argv[noptions + 1];
     refusal no; // no.code is err::none when the question was answered
+    bool full;  // a line was added past the last: the answer is refused (kept())
 };
 
-// Adds a line of key k to a and returns it, with no fields.
+// Adds a line of key k to a and returns it, with no fields; past the last
+// line, a spare that a never shows.
 line& add(answer* a, key k);
+
+// True when a holds every line and field given it; else false, a's refusal
+// the internal error that says which ran out of room, whatever it was.
+bool kept(answer* a);
 
 } // namespace planner
 

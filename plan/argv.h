@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "plan/plan.h"
+#include "plan/table.h"
 
 namespace planner {
 
@@ -54,11 +55,26 @@ struct args {
                     // 32: its line then fits 80 columns
 };
 
+// The ways a wheel's pitch is given, of which a line gives exactly one: the
+// texts of each (--wheel and --teeth are one way), null past the way's own.
+inline constexpr word args::*pitchways[][2] = {
+    {&args::wheel, &args::teeth}, {&args::tpi, nullptr}, {&args::dp, nullptr}, {&args::pitch, nullptr},
+    {&args::din, nullptr}, {&args::testknurl, nullptr}, {&args::module, nullptr}, {&args::jis, nullptr},
+};
+inline constexpr std::size_t npitchways = sizeof pitchways / sizeof pitchways[0];
+
 // The questions, in the order an option's uses are listed.
 // mine: the saved wheels listed, or one saved or forgotten, with no other question.
 enum class question : std::uint8_t { blank, growth, range, which, identify, chart, mine };
-inline constexpr char questions[][9] = {"blank", "growth", "range", "which", "identify", "chart", "mine"};
+struct questiondef {
+    question q; // the row's own question, checked below
+    char name[9];
+};
+inline constexpr questiondef questions[] = {{question::blank, "blank"}, {question::growth, "growth"}, {question::range, "range"},
+                                            {question::which, "which"}, {question::identify, "identify"}, {question::chart, "chart"},
+                                            {question::mine, "mine"}};
 static_assert(sizeof questions / sizeof questions[0] == static_cast<std::size_t>(question::mine) + 1, "a name for every question");
+static_assert(inplace(questions, &questiondef::q), "each question's name in its place");
 
 // What an option's text is, for the canonical vector and the page's form.
 enum class kind : std::uint8_t { length, number, count, angle, tol, range, flag, finish, word, countat };
@@ -102,6 +118,11 @@ inline constexpr unsigned blank = 1U << 0, growth = 1U << 1, range = 1U << 2, wh
                           chart = 1U << 5, mine = 1U << 6, all = blank | growth | range | which | identify | chart | mine,
                           wheeled = blank | growth | range | identify | chart | mine; // the questions a saved wheel's words serve
 } // namespace ask
+constexpr bool bitof(unsigned b, question q) { return b == 1U << static_cast<unsigned>(q); }
+static_assert(bitof(ask::blank, question::blank) && bitof(ask::growth, question::growth) && bitof(ask::range, question::range) &&
+                  bitof(ask::which, question::which) && bitof(ask::identify, question::identify) &&
+                  bitof(ask::chart, question::chart) && bitof(ask::mine, question::mine),
+              "each question's bit in its place");
 inline constexpr optdef options[] = {
     {"--wheel", &args::wheel, ask::blank | ask::growth | ask::range | ask::identify | ask::chart, kind::length, "D", "", 0, "",
      "", "Wheel diameter", "len", "decimal", "", "form=wheel how=wheel", "a % wheel", true},

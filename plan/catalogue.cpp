@@ -8,6 +8,7 @@ namespace planner {
 // pitches (both normal to the teeth): DIN 82's series of 0.5, 0.6, 0.8, 1.0,
 // 1.2 and 1.6 mm, and 0.3, 0.4, 1.5 and 2.0 mm, which wheels are made in
 // beside it. Each straight and diagonal at 30 degrees. A new wheel is a new row.
+using enum way; // each row names its way, not the enumeration's too
 const wheel catalogue[] = {
     {bydp, 64, 0, "64 DP"},      {bydp, 64, 30, "64 DP"},      {bydp, 96, 0, "96 DP"},      {bydp, 96, 30, "96 DP"},
     {bydp, 128, 0, "128 DP"},    {bydp, 128, 30, "128 DP"},    {bydp, 160, 0, "160 DP"},    {bydp, 160, 30, "160 DP"},

@@ -10,6 +10,7 @@
 #include "plan/plan.h"
 #include "plan/read.h"
 #include "plan/refusal.h"
+#include "plan/show.h"
 #include "plan/wheel.h"
 
 namespace planner {
@@ -52,6 +53,16 @@ constexpr struct {
 
 // DIN 82's series of pitches, in mm.
 constexpr double series[] = {0.5, 0.6, 0.8, 1.0, 1.2, 1.6};
+
+// Appends text to s (cap bytes) at *n, as far as it fits, after sep when not the first.
+void append(char* s, std::size_t cap, std::size_t* n, const char* text, const char* sep = " ")
+{
+    for (const char* t = *n ? sep : ""; *t && *n + 1 < cap; ++t)
+        s[(*n)++] = *t;
+    for (; *text && *n + 1 < cap; ++text)
+        s[(*n)++] = *text;
+    s[*n] = '\0';
+}
 
 // A piece of the text: a run of letters, of digits with at most one ',' or
 // '.', or a '-'; its place and length.
@@ -187,7 +198,7 @@ const wheel* rowof(double d, double t, bool helical)
 {
     for (std::size_t i = 0; i < ncatalogue; ++i) {
         const wheel& w = catalogue[i];
-        if (w.w == bydin && w.d == d && w.x == t && (w.helix != 0) == helical)
+        if (w.w == way::bydin && w.d == d && w.x == t && (w.helix != 0) == helical)
             return &w;
     }
     return nullptr;
@@ -212,7 +223,7 @@ bool planned(const answer& out, double* b, double* tl)
 // as --tol gives it, or the default, else the length on the Turn to line.
 tolerance tolnow(const args& a, unit ru, double tl)
 {
-    tolerance t = deftol(bywheel, 0, ru);
+    tolerance t = deftol(way::bywheel, 0, ru);
     refusal r;
     if (a.tol.text) {
         const unit u = a.tol.l[0].u;
@@ -233,6 +244,44 @@ bool misses(double b, double p, const tolerance& t, fit* f)
 
 
 } // namespace
+
+std::size_t dinforms(bool ofwheels, char* s, std::size_t cap)
+{
+    std::size_t n = 0;
+    s[0] = '\0';
+    if (ofwheels)
+        for (const auto& f : wheels)
+            append(s, cap, &n, f.form);
+    else
+        for (const auto& f : knurls)
+            append(s, cap, &n, f.form);
+    return n;
+}
+
+std::size_t dinsizes(char* s, std::size_t cap)
+{
+    // Each diameter once, smallest first, the last after "and".
+    double d[mostwheels];
+    std::size_t k = 0, n = 0;
+    for (std::size_t i = 0; i < ncatalogue; ++i) {
+        const wheel& w = catalogue[i];
+        std::size_t j = 0;
+        while (w.w == way::bydin && j < k && d[j] != w.d)
+            ++j;
+        if (w.w == way::bydin && j == k) {
+            for (; j > 0 && d[j - 1] > w.d; --j)
+                d[j] = d[j - 1];
+            d[j] = w.d, ++k;
+        }
+    }
+    s[0] = '\0';
+    for (std::size_t i = 0; i < k; ++i) {
+        char fig[48]; // 48: as fixed() holds
+        fixed(fig, sizeof fig, d[i], 0, false, false);
+        append(s, cap, &n, fig, i + 1 < k ? ", " : " and ");
+    }
+    return n;
+}
 
 bool dinwheel(const word& w)
 {

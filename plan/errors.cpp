@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/calc.h"
 #include "plan/argv.h"
 #include "plan/plan.h"
+#include "plan/read.h"
 #include "plan/refusal.h"
 #include "plan/shelf.h"
 #include "plan/show.h"
 #include "plan/table.h"
+#include "tio/tio.h"
 
 namespace planner {
 
@@ -14,7 +17,9 @@ namespace {
 
 // Every fault's stable name, the words that name it when no option does, and
 // why it was refused. In the words "#" stands for the refusal's count, "~"
-// for its tooth spacings, "@" for the question it names and "&" for its length.
+// for its tooth spacings, "@" for the question it names and "&" for its
+// length; a name between braces, "{most}", for the limit or list of that
+// name, written from the constant or the table that holds it (stated below).
 // The brief words say the same in fewer, for a line whose value they would
 // otherwise crowd out of 80 columns; empty where the words are short already.
 // The code and the words are arrays, not pointers, so that the loader has
@@ -24,7 +29,7 @@ struct fault {
     char code[28];
     const char* lead;
     char why[72];
-    char brief[36] = "";
+    char brief[40] = "";
 };
 constexpr fault faults[] = {
     {err::none, "none", nullptr, ""},
@@ -38,24 +43,24 @@ constexpr fault faults[] = {
     {err::ispct, "percentage_not_length", nullptr, "is a percentage, not a length"},
     {err::needsunit, "needs_unit", nullptr, "needs its unit, in or mm: the other lengths are in both", "needs its unit, in or mm"},
     {err::fracmm, "fraction_not_inch", nullptr, "is a fraction; fractions are inch lengths", "is a fraction, an inch length"},
-    {err::toobig, "too_large", nullptr, "is more than 1,000,000"},
+    {err::toobig, "too_large", nullptr, "is more than {most}"},
     {err::nofrac, "no_fraction", nullptr, "takes no fraction: give a decimal number", "takes no fraction"},
     {err::plain, "plain_number", nullptr, "is a plain number, with no unit"},
     {err::notwhole, "not_whole", nullptr, "must be a whole number from 1 to #", "must be whole, 1 to #"},
     {err::degrees, "degrees_plain", nullptr, "takes degrees as a plain number"},
     {err::angle, "angle_range", nullptr, "must be from 0 to below 90 degrees", "must be 0 to below 90 deg"},
-    {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below 50", "must be over 0% and under 50%"},
-    {err::twopitch, "two_pitches", "two pitches", "give one: --help lists the eight ways", "give one"},
-    {err::nopitch, "no_pitch", "no pitch", "give one: --help lists the eight ways", "give one"},
+    {err::badpct, "percentage_range", nullptr, "must be a percentage above 0 and below {halfpct}", "must be over 0% and under {halfpct}%"},
+    {err::twopitch, "two_pitches", "two pitches", "give one: --help lists the {ways} ways", "give one"},
+    {err::nopitch, "no_pitch", "no pitch", "give one: --help lists the {ways} ways", "give one"},
     {err::other, "needs_other", nullptr, "needs the other of --wheel and --teeth", "needs both --wheel and --teeth"},
-    {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than 1,000,000 in", "is over 1,000,000 in"},
-    {err::fine, "spacing_too_fine", "the tooth spacing", "comes out finer than 1,000,000 per inch (TPI or DP)", "is under 1/1,000,000 in"},
-    {err::manycrests, "too_many_crests", nullptr, "holds about ~ crests, more than 10,000,000", "holds over 10,000,000 crests"},
+    {err::coarse, "spacing_too_coarse", "the tooth spacing", "comes out at more than {most} in", "is over {most} in"},
+    {err::fine, "spacing_too_fine", "the tooth spacing", "comes out finer than {most} per inch (TPI or DP)", "is under 1/{most} in"},
+    {err::manycrests, "too_many_crests", nullptr, "holds about ~ crests, more than {mostcrests}", "holds over {mostcrests} crests"},
     {err::growth, "growth_too_large", nullptr, "is not less than DIAMETER"},
     {err::notrange, "not_min_max", nullptr, "is not MIN:MAX"},
     {err::mixed, "mixed_units", nullptr, "MIN and MAX are in different units"},
     {err::minmax, "min_over_max", nullptr, "MIN is more than MAX"},
-    {err::toolong, "range_too_long", nullptr, "would list # diameters, more than 10000", "would list over 10000"},
+    {err::toolong, "range_too_long", nullptr, "would list # diameters, more than {longest}", "would list over {longest}"},
     {err::nouse, "no_use", nullptr, "has no use with @", "has no use here"},
     {err::nouseown, "no_use_range", nullptr, "has no use with @, which lists its own", "has no use with @"},
     {err::needsid, "needs_question", nullptr, "needs @", "needs another option"},
@@ -75,19 +80,19 @@ constexpr fault faults[] = {
     {err::wheeltwice, "wheel_twice", "WHEEL TEETH DIAMETER", "the wheel is also given by --wheel or --teeth", "the wheel is given twice"},
     {err::operands, "wrong_operands", "wrong number of arguments", "give DIAMETER, or WHEEL TEETH DIAMETER", "give DIAMETER"},
     {err::halftol, "half_a_spacing", nullptr, "is half a tooth spacing or more (& here)", "is half a spacing or more"},
-    {err::tinypct, "percentage_too_small", nullptr, "is too small to show: give at least 0.000001%", "is under 0.000001%"},
+    {err::tinypct, "percentage_too_small", nullptr, "is too small to show: give at least {leastpct}%", "is under {leastpct}%"},
     {err::badfinish, "not_a_finish", nullptr, "is not a length, or +A/-B with lengths", "is not a length or +A/-B"},
     {err::emptyband, "empty_finish", nullptr, "is a band of nothing: give one side more than zero", "is a band of nothing"},
     {err::diamond, "not_a_diamond", nullptr, "must be male or female"},
     {err::diamondhelix, "diamond_needs_helix", nullptr, "needs --helix, or --swivel for straight wheels", "needs --helix or --swivel"},
-    {err::chartlong, "chart_too_long", nullptr, "would chart # sizes, more than 10000", "would chart over 10000 sizes"},
+    {err::chartlong, "chart_too_long", nullptr, "would chart # sizes, more than {longest}", "would chart over {longest} sizes"},
     {err::uncounted, "too_many_to_count", nullptr, "has more steps than knurl can count", "has too many steps to count"},
-    {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below 15.9155%pitch", "must be under 15.9155%pitch"},
+    {err::badpitchpct, "pitch_percentage_range", nullptr, "must be above 0 and below {halfpitch}%pitch", "must be under {halfpitch}%pitch"},
     {err::dinstd, "wrong_din", nullptr, "names the wrong DIN: 82 knurls, 403 wheels", "names the wrong DIN"},
     {err::notdin, "not_din", nullptr, "is no DIN 82 knurl or DIN 403 wheel", "is no DIN knurl or wheel"},
-    {err::dinform, "no_din_form", nullptr, "names no DIN 82 form: RAA RBL RBR RGE RGV RKE RKV", "names no DIN 82 form"},
-    {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: AA BL BR GE GV KE KV", "names no DIN 403 form"},
-    {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of 15 and 20 mm wheels", "is not in DIN 403's table"},
+    {err::dinform, "no_din_form", nullptr, "names no DIN 82 form: {dinforms}", "names no DIN 82 form"},
+    {err::wheelform, "no_wheel_form", nullptr, "names no DIN 403 form: {wheelforms}", "names no DIN 403 form"},
+    {err::dintable, "not_in_din_table", nullptr, "is not in DIN 403's table of {dinsizes} mm wheels", "is not in DIN 403's table"},
     {err::dinsets, "set_by_din", nullptr, "is set by the form --din gives"},
     {err::notcounted, "not_counted", nullptr, "must give the crests and the diameter as @", "must be @"},
     {err::notjis, "not_jis", nullptr, "is no JIS B 0951 knurl, as 'hirame m 0.5'", "is no JIS B 0951 knurl"},
@@ -98,27 +103,91 @@ constexpr fault faults[] = {
     {err::filejson, "file_not_json", nullptr, "is not JSON: @"},
     {err::fileformat, "file_not_wheels", nullptr, "@"},
     {err::filelater, "file_later", nullptr, "is version #; this knurl reads 1", "is a later version"},
-    {err::filebig, "file_too_large", nullptr, "is more than 1 MiB"},
-    {err::filemany, "file_too_many", nullptr, "holds more than 1,000 wheels"},
+    {err::filebig, "file_too_large", nullptr, "is more than {mostbytes}"},
+    {err::filemany, "file_too_many", nullptr, "holds more than {mostsaved} wheels"},
     {err::noname, "wheel_no_name", nullptr, "a wheel without a name"},
     {err::nowords, "wheel_no_words", nullptr, "has no words"},
-    {err::manywords, "wheel_too_many_words", nullptr, "has more than 32 words"},
+    {err::manywords, "wheel_too_many_words", nullptr, "has more than {mostwords} words"},
     {err::badwords, "wheel_refused", nullptr, "@"},
     {err::notwheel, "wheel_not_a_wheel", nullptr, "is no option of a wheel's"},
     {err::filelink, "file_link", nullptr, "is a link to no regular file of yours: nothing changed", "is a link to no file of yours"},
     {err::notfile, "file_not_regular", nullptr, "is not a regular file: nothing changed"},
     {err::filewrite, "file_unwritable", nullptr, "cannot be written (@): nothing changed", "cannot be written: nothing changed"},
-    {err::filefull, "file_full", nullptr, "would pass 1 MiB or 1,000 wheels: nothing changed", "would grow too large"},
+    {err::filefull, "file_full", nullptr, "would pass {mostbytes} or {mostsaved} wheels: nothing changed", "would grow too large"},
     {err::notsaved, "not_saved", nullptr, "is not saved; nearest: @", "is not saved"},
     {err::nosaved, "none_saved", nullptr, "finds no saved wheels: save one with --save", "finds no saved wheels"},
     {err::inuse, "name_in_use", nullptr, "is saved already: give --replace to replace it", "is saved already"},
-    {err::badname, "bad_name", nullptr, "must be 1 to 32 bytes of text, no control characters", "must be 1 to 32 bytes of text"},
+    {err::badname, "bad_name", nullptr, "must be 1 to {mostname} bytes of text, no control characters", "must be 1 to {mostname} bytes of text"},
     {err::twochanges, "save_and_forget", "--save and --forget", "save or forget, one at a time"},
     {err::nofile, "no_file_here", nullptr, "has no file of wheels in this build"},
+    {err::manylines, "answer_full", "internal error", "the answer needs more than its # lines"},
+    {err::manyfields, "line_full", "internal error", "a line needs more than its # fields"},
 };
-static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::nofile) + 1, "a row for every code");
+static_assert(sizeof faults / sizeof faults[0] == static_cast<std::size_t>(err::manyfields) + 1, "a row for every code");
 static_assert(inplace(faults, &fault::e), "each code's row in its place");
-static_assert(longest == 10000, "the words of range_too_long give the longest range");
+
+// The limits and lists the words state, each by its name between braces in
+// them, so that none is typed twice: the constants and tables named so.
+enum class stated : std::uint8_t {
+    most, mostcrests, longest, ways, dinforms, wheelforms, mostbytes, mostsaved, mostwords, mostname,
+    halfpct, halfpitch, leastpct, dinsizes,
+};
+struct statedef {
+    stated s; // the row's own, checked below
+    char name[12];
+};
+constexpr statedef statements[] = {
+    {stated::most, "most"},
+    {stated::mostcrests, "mostcrests"},
+    {stated::longest, "longest"},
+    {stated::ways, "ways"},           // how many ways a pitch is given, in words
+    {stated::dinforms, "dinforms"},   // DIN 82's forms
+    {stated::wheelforms, "wheelforms"}, // DIN 403's
+    {stated::mostbytes, "mostbytes"}, // in MiB
+    {stated::mostsaved, "mostsaved"},
+    {stated::mostwords, "mostwords"},
+    {stated::mostname, "mostname"},
+    {stated::halfpct, "halfpct"},
+    {stated::halfpitch, "halfpitch"}, // halfpct of a spacing, as a percentage of the pitch
+    {stated::leastpct, "leastpct"},
+    {stated::dinsizes, "dinsizes"},   // the DIN 403 wheels' diameters in the catalogue
+};
+constexpr std::size_t nstatements = sizeof statements / sizeof statements[0];
+static_assert(nstatements == static_cast<std::size_t>(stated::dinsizes) + 1, "a name for every limit or list stated");
+static_assert(inplace(statements, &statedef::s), "each limit's or list's name in its place");
+static_assert(mostbytes % (std::size_t{1} << 20) == 0, "the file's limit is whole MiB");
+
+// How many ways a pitch is given, as the words say it.
+constexpr char numbers[][7] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+static_assert(npitchways < sizeof numbers / sizeof numbers[0], "a word for every count of ways");
+
+// The statement the name at w is, up to its "}"; nstatements for none.
+constexpr std::size_t statementof(const char* w)
+{
+    for (std::size_t i = 0; i < nstatements; ++i) {
+        std::size_t k = 0;
+        while (statements[i].name[k] && w[k] == statements[i].name[k])
+            ++k;
+        if (!statements[i].name[k] && w[k] == '}')
+            return i;
+    }
+    return nstatements;
+}
+
+// Every name between braces in the words of every fault is one of them.
+constexpr bool named = [] {
+    auto known = [](const char* w) {
+        for (; *w; ++w)
+            if (*w == '{' && statementof(w + 1) == nstatements)
+                return false;
+        return true;
+    };
+    for (const fault& f : faults)
+        if (!known(f.why) || !known(f.brief))
+            return false;
+    return true;
+}();
+static_assert(named, "every limit or list the words name is one written in");
 
 // Appends text to s (cap bytes) at *n, as far as it fits.
 void put(char* s, std::size_t cap, std::size_t* n, const char* text)
@@ -126,6 +195,57 @@ void put(char* s, std::size_t cap, std::size_t* n, const char* text)
     for (; *text && *n + 1 < cap; ++text)
         s[(*n)++] = *text;
     s[*n] = '\0';
+}
+
+// The limit or list of statement i at *n in s (cap bytes).
+void state(stated i, char* s, std::size_t cap, std::size_t* n)
+{
+    char fig[48]; // 48: as fixed() holds, and either list of DIN forms
+    const auto whole = [&](std::size_t v, bool group) { fixed(fig, sizeof fig, static_cast<double>(v), 0, false, group); };
+    switch (i) {
+    case stated::most: fixed(fig, sizeof fig, most, 0, false, true); break;
+    case stated::mostcrests: whole(static_cast<std::size_t>(mostcrests), true); break;
+    case stated::longest: whole(static_cast<std::size_t>(longest), false); break;
+    case stated::ways: copy(fig, numbers[npitchways], sizeof numbers[0]); break;
+    case stated::dinforms: dinforms(false, fig, sizeof fig); break;
+    case stated::wheelforms: dinforms(true, fig, sizeof fig); break;
+    case stated::mostbytes:
+        whole(mostbytes >> 20, false);
+        put(s, cap, n, fig);
+        copy(fig, " MiB", 5);
+        break;
+    case stated::mostsaved: whole(mostsaved, true); break;
+    case stated::mostwords: whole(mostwords, false); break;
+    case stated::mostname: whole(mostname, false); break;
+    case stated::halfpct: fixed(fig, sizeof fig, halfpct, 0, false, false); break;
+    case stated::halfpitch: fixed(fig, sizeof fig, rule(halfpct, 1, calc::PI, 1), 4, false, false); break;
+    case stated::leastpct: {
+        const double least = leastpct;
+        fixed(fig, sizeof fig, least, tio::ndec(&least, "lf"), false, false);
+        break;
+    }
+    case stated::dinsizes: dinsizes(fig, sizeof fig); break;
+    }
+    put(s, cap, n, fig);
+}
+
+// words with the limits and lists they name written in, their figures'
+// marks kept, into s (cap bytes); its length.
+std::size_t statedin(const char* words, char* s, std::size_t cap)
+{
+    std::size_t n = 0;
+    s[0] = '\0';
+    for (const char* w = words; *w; ++w) {
+        if (*w != '{') {
+            const char c[2] = {*w, '\0'};
+            put(s, cap, &n, c);
+            continue;
+        }
+        state(statements[statementof(w + 1)].s, s, cap, &n);
+        while (*w != '}')
+            ++w;
+    }
+    return n;
 }
 
 } // namespace
@@ -139,7 +259,8 @@ const char* leadof(err e) { return faults[static_cast<std::size_t>(e)].lead; }
 const char* markname(err e, char mark)
 {
     switch (mark) {
-    case '#': return e == err::notwhole ? "limit" : "count"; // a limit, or how many a range or chart would list
+    case '#': // a limit, or how many a range or chart would list
+        return e == err::notwhole || e == err::manylines || e == err::manyfields ? "limit" : "count";
     case '~': return "crests";
     case '&': return "length";
     case '@': return "with";
@@ -211,9 +332,11 @@ constexpr std::size_t mostquoted = 40, leastquoted = 12;
 // words with their marks filled in for r, into s (cap bytes); returns the length.
 std::size_t fill(const refusal& r, const char* words, char* s, std::size_t cap)
 {
+    char plain[160]; // 160: as message() holds the words
+    statedin(words, plain, sizeof plain);
     std::size_t n = 0;
     s[0] = '\0';
-    for (const char* w = words; *w; ++w) {
+    for (const char* w = plain; *w; ++w) {
         char fig[48]; // 48: as markof() holds
         if (!markof(r, *w, fig, sizeof fig) && *w != '@')
             fig[0] = *w, fig[1] = '\0';
@@ -225,6 +348,8 @@ std::size_t fill(const refusal& r, const char* words, char* s, std::size_t cap)
 } // namespace
 
 std::size_t because(const refusal& r, char* s, std::size_t cap) { return fill(r, why(r.code), s, cap); }
+
+std::size_t worded(err e, char* s, std::size_t cap) { return statedin(why(e), s, cap); }
 
 void message(const refusal& r, char* s, std::size_t cap)
 {

@@ -82,10 +82,10 @@ void identify(const args& a, unit bare, answer* out)
     int n = 0;
     for (std::size_t i = 0; i < ncatalogue; ++i) {
         const wheel& w = catalogue[i];
-        if (w.helix != 0 && w.w != bydin) // the same marking as its straight row
+        if (w.helix != 0 && w.w != way::bydin) // the same marking as its straight row
             continue;
         // A DP and a DIN 403 wheel are known round the work, the rest normal to the teeth.
-        const bool round = w.w == bydp || w.w == bydin;
+        const bool round = w.w == way::bydp || w.w == way::bydin;
         pct[i] = rule(rule(round ? pin : nin, 1, pitchof(w, unit::inch), 1) - 1, 100, 1, 1);
         int j = n < shown ? n++ : shown;
         // Nearer first; a tie, decided beyond what binary rounding leaves, keeps the catalogue's order.
@@ -112,7 +112,7 @@ void identify(const args& a, unit bare, answer* out)
         double own[2];
         for (int j = 0; j < 2; ++j) {
             const wheel& w = catalogue[best[j]];
-            own[j] = w.w == bydp || w.w == bydin ? pitchof(w, unit::inch) : rule(pitchof(w, unit::inch), 1, c, 1);
+            own[j] = w.w == way::bydp || w.w == way::bydin ? pitchof(w, unit::inch) : rule(pitchof(w, unit::inch), 1, c, 1);
         }
         bool wider = own[0] > own[1]; // a comparison, not fmax: no symbol more for the loader to bind
         double gap = rule(rule(own[wider ? 0 : 1], 1, own[wider ? 1 : 0], 1) - 1, 100, 1, 1);

@@ -150,7 +150,7 @@ void showjson(const answer& a)
         return;
     }
     name("question");
-    str(questions[static_cast<int>(a.ask)]);
+    str(questions[static_cast<int>(a.ask)].name);
     std::fputs(",\"argv\":[", stdout);
     for (std::size_t i = 0; i < a.nargs; ++i) {
         const canon& c = a.argv[i];
@@ -210,8 +210,17 @@ void showjson(const answer& a)
 // ]}
 void showoptions()
 {
-    static const char* const kinds[] = {"length", "number", "count", "angle", "tolerance", "range", "flag", "finish", "word", "counted"};
+    struct kinddef {
+        kind k; // the row's own kind, checked below
+        char name[10];
+    };
+    static constexpr kinddef kinds[] = {
+        {kind::length, "length"}, {kind::number, "number"}, {kind::count, "count"}, {kind::angle, "angle"},
+        {kind::tol, "tolerance"}, {kind::range, "range"}, {kind::flag, "flag"}, {kind::finish, "finish"},
+        {kind::word, "word"}, {kind::countat, "counted"},
+    };
     static_assert(sizeof kinds / sizeof kinds[0] == static_cast<std::size_t>(kind::countat) + 1, "a name for every kind");
+    static_assert(inplace(kinds, &kinddef::k), "each kind's name in its place");
     // How a form that reads a decimal comma as the point says so, its reading at %.
     std::printf("{\"schema\":%d,\"comma\":\"read as %%\",\"options\":[", schema);
     for (std::size_t i = 0; i < noptions; ++i) {
@@ -221,13 +230,13 @@ void showoptions()
         name("value");
         str(o.meta);
         name("kind");
-        str(kinds[static_cast<int>(o.k)]);
+        str(kinds[static_cast<int>(o.k)].name);
         std::fputs(",\"questions\":[", stdout);
         for (unsigned q = 0, first = 1; q < sizeof questions / sizeof questions[0]; ++q)
             if (o.in >> q & 1U) {
                 if (!first)
                     std::putchar(',');
-                str(questions[q]);
+                str(questions[q].name);
                 first = 0;
             }
         std::fputs("],\"hint\":[", stdout);

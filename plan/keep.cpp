@@ -87,6 +87,16 @@ bool jsonof(const char* s, char* out, std::size_t cap, std::size_t* n)
     return ok && put('"');
 }
 
+// The words a saved wheel's options come to at the most, each option and its value:
+// within mostwords, so that --save keeps every one the line gives.
+constexpr std::size_t wheelwords = [] {
+    std::size_t n = 0;
+    for (const optdef& o : options)
+        n += o.wheel ? 2 : 0;
+    return n;
+}();
+static_assert(wheelwords <= mostwords, "a saved wheel holds the words of every wheel option");
+
 } // namespace
 
 bool lockshelf(refusal* r, shelf* sh)
@@ -256,7 +266,7 @@ bool keepwheel(refusal* r, const args& a, answer* out)
     };
     for (std::size_t i = 0; i < out->nargs; ++i) {
         const canon& c = out->argv[i];
-        if (!wheelword(c.opt) || nw + 2 > mostwords)
+        if (!wheelword(c.opt))
             continue;
         words[nw++] = text + used;
         if (!put(options[c.opt].name, std::strlen(options[c.opt].name) + 1))

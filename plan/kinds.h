@@ -35,7 +35,13 @@ inline constexpr std::size_t nkeys = static_cast<std::size_t>(key::off_module) +
 // says the answer may mislead, the standard's reach or wheels close
 // together, or the rest.
 enum class role : std::uint8_t { answer, warning, note, detail };
-inline constexpr char roles[][8] = {"answer", "warning", "note", "detail"};
+struct roledef {
+    role r; // the row's own role, checked below
+    char name[8];
+};
+inline constexpr roledef roles[] = {{role::answer, "answer"}, {role::warning, "warning"}, {role::note, "note"}, {role::detail, "detail"}};
+static_assert(sizeof roles / sizeof roles[0] == static_cast<std::size_t>(role::detail) + 1, "a name for every role");
+static_assert(inplace(roles, &roledef::r), "each role's name in its place");
 
 // A verdict, and the other words a line chooses among: whether a blank
 // tracks, which candidates finish within tolerance, a chart row's advice,

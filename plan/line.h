@@ -105,6 +105,7 @@ inline constexpr std::size_t moststeps = 16;
 struct line {
     key k;
     std::uint8_t nf;
+    bool over; // a field was given past the last: the answer is refused (kept())
     field fs[mostfields];
 
     // Gives the line field F of value v, shown with dec decimals when not its kind's own.
@@ -152,7 +153,9 @@ struct line {
 private:
     field& slot(fid f)
     {
-        field& x = fs[nf < mostfields ? nf++ : mostfields - 1];
+        // Past the last field the value goes to a spare, so that no field is overwritten.
+        static field spare;
+        field& x = nf < mostfields ? fs[nf++] : (over = true, spare);
         x.f = f, x.null = false, x.dec = -1;
         return x;
     }

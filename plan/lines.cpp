@@ -326,6 +326,17 @@ constexpr formdef forms[] = {
 static_assert(sizeof forms / sizeof forms[0] == static_cast<std::size_t>(form::path) + 1, "a row for every form");
 static_assert(inplace(forms, &formdef::f), "each form's row in its place");
 
+// Each way a wheel's pitch is given, as a wheel's JSON names it.
+struct waydef {
+    way w; // the row's own way, checked below
+    char name[7];
+};
+constexpr waydef ways[] = {
+    {way::bytpi, "tpi"}, {way::bydp, "dp"}, {way::bymm, "mm"}, {way::bywheel, "wheel"}, {way::bydin, "din403"}, {way::bymodule, "module"},
+};
+static_assert(sizeof ways / sizeof ways[0] == static_cast<std::size_t>(way::bymodule) + 1, "a name for every way");
+static_assert(inplace(ways, &waydef::w), "each way's name in its place");
+
 // The JSON of field x, member name, whose figure is fig (n characters), for results in unit ru.
 void jvalue(const field& x, const char* name, unit ru, const char* fig, std::size_t n)
 {
@@ -341,10 +352,10 @@ void jvalue(const field& x, const char* name, unit ru, const char* fig, std::siz
     case shape::count: std::printf("{\"value\":%lld,\"text\":", static_cast<long long>(x.n)); break;
     case shape::number: std::printf("{\"value\":%.17g,\"text\":", x.x); break;
     case shape::wheel: {
-        static const char ways[][7] = {"tpi", "dp", "mm", "wheel", "din403", "module"};
         std::fputs("{\"name\":", stdout);
         jstr(x.w->name, std::strlen(x.w->name));
-        std::printf(",\"way\":\"%s\",\"pitch\":%.17g,\"helix\":%.17g,\"text\":", ways[x.w->w], x.w->x, x.w->helix);
+        std::printf(",\"way\":\"%s\",\"pitch\":%.17g,\"helix\":%.17g,\"text\":", ways[static_cast<std::size_t>(x.w->w)].name, x.w->x,
+                    x.w->helix);
         break;
     }
     case shape::fraction:
@@ -458,7 +469,7 @@ void showline(const answer& a, const line& l, char* s, std::size_t cap, bool jso
         jstr(d.name, std::strlen(d.name));
         bool warns = v && !v->null && verdicts[static_cast<std::size_t>(v->v)].warns;
         member("role");
-        const char* r = roles[static_cast<std::size_t>(warns ? role::warning : d.r)];
+        const char* r = roles[static_cast<std::size_t>(warns ? role::warning : d.r)].name;
         jstr(r, std::strlen(r));
         if (*d.label) {
             member("label");

@@ -25,7 +25,7 @@ constexpr auto askers = [] {
     for (std::size_t q = 0; q < nquestions; ++q) {
         t.name[q] = "DIAMETER";
         for (const optdef& o : options) {
-            const char *x = o.name + 2, *y = questions[q];
+            const char *x = o.name + 2, *y = questions[q].name;
             for (; *x && *x == *y; ++x, ++y) {
             }
             if (!*x && !*y)

@@ -37,8 +37,9 @@ bool countedof(refusal* r, const word& w, unit bare, unit ru, std::int64_t* n, d
 bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
 {
     // 1. Exactly one way.
-    int ways = (a.wheel.text || a.teeth.text) + !!a.tpi.text + !!a.dp.text + !!a.pitch.text + !!a.din.text + !!a.testknurl.text +
-               !!a.module.text + !!a.jis.text;
+    int ways = 0;
+    for (const auto& by : pitchways)
+        ways += (a.*by[0]).text || (by[1] && (a.*by[1]).text);
     if (ways != 1)
         return fail(r, ways ? err::twopitch : err::nopitch, nullptr);
 
@@ -64,7 +65,7 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
     // In the results' unit as num / den: 25.4 mm an inch, exactly 254 / 10 past a decimal point.
     const double module = mod.m, den = ru == unit::mm ? mod.den : mod.den >= 10 ? rule(mod.den, 254, 10, 1) : rule(mod.den, mmperin, 1, 1);
     const double in1 = ru == unit::mm ? mmperin : 1; // an inch in the results' unit
-    *w = {bywheel, 0, 0, nullptr};
+    *w = {way::bywheel, 0, 0, nullptr};
 
     // 3. The straight wheel's pitch as x * y / n / c, in the results' unit;
     //    normal to the teeth a DP or a wheel's own pitch is that times the
@@ -92,7 +93,7 @@ bool pitchof(refusal* r, const args& a, unit bare, unit ru, pitch* p, wheel* w)
         // A swivelled wheel rolls another pitch than its marking: the standard's
         // tolerance is not its own; at 0 degrees it is not swivelled.
         if (swivel == 1)
-            *w = {bydp, n, 0, nullptr};
+            *w = {way::bydp, n, 0, nullptr};
         x = in1, y = calc::PI;
     } else if (a.din.text && dn.wheel) {
         // DIN 403's wheel: pi*d/z round the work, from its table's teeth,
@@ -146,10 +147,10 @@ double pitchof(const wheel& w, unit ru)
     const double in1 = ru == unit::mm ? mmperin : 1;
     const double c = calc::cosdeg(w.helix);
     switch (w.w) {
-    case bytpi: return rule(in1, 1, w.x, c);
-    case bydp: return rule(in1, calc::PI, w.x, 1);
-    case bydin: return rule(w.d, calc::PI, w.z, ru == unit::mm ? 1 : mmperin);
-    case bymodule: return rule(w.x, calc::PI, ru == unit::mm ? 1 : mmperin, c);
+    case way::bytpi: return rule(in1, 1, w.x, c);
+    case way::bydp: return rule(in1, calc::PI, w.x, 1);
+    case way::bydin: return rule(w.d, calc::PI, w.z, ru == unit::mm ? 1 : mmperin);
+    case way::bymodule: return rule(w.x, calc::PI, ru == unit::mm ? 1 : mmperin, c);
     default: return rule(w.x, 1, ru == unit::mm ? 1 : mmperin, c);
     }
 }

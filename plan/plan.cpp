@@ -16,11 +16,27 @@ namespace planner {
 line& add(answer* a, key k)
 {
     // Every answer's routine stays within mostlines: a range lists at most
-    // longest diameters after its spacing line.
-    line& l = a->lines[a->nlines < mostlines ? a->nlines++ : mostlines - 1];
+    // longest diameters after its spacing line. One that did not would be
+    // refused; the line it adds then goes to a spare, over no line of a.
+    static line spare;
+    if (a->nlines == mostlines)
+        a->full = true;
+    line& l = a->full ? spare : a->lines[a->nlines++];
     l = {};
     l.k = k;
     return l;
+}
+
+bool kept(answer* a)
+{
+    bool over = false;
+    for (std::size_t i = 0; i < a->nlines; ++i)
+        over |= a->lines[i].over;
+    if (!a->full && !over)
+        return true;
+    fail(&a->no, a->full ? err::manylines : err::manyfields, nullptr);
+    a->no.n = a->full ? static_cast<std::int64_t>(mostlines) : static_cast<std::int64_t>(mostfields);
+    return false;
 }
 
 namespace {
@@ -84,7 +100,7 @@ int plan(int argc, char** argv)
     // The answer of the run: every line of the longest range, kept out of the
     // stack, which a page's runtime keeps small.
     static answer out;
-    out.nlines = 0, out.nargs = 0, out.no = {};
+    out.nlines = 0, out.nargs = 0, out.no = {}, out.full = false;
     out.ask = question::blank, out.ru = unit::inch;
     modulepitch(0, 0, 1, 1); // no module from the run before
 
@@ -174,7 +190,7 @@ int plan(int argc, char** argv)
     case question::growth: growth(a, bare, &out); break;
     default: blank(a, bare, &out); break;
     }
-    if (out.no.code != err::none)
+    if (!kept(&out) || out.no.code != err::none)
         return refused();
     canonical(a, bare, &out);
     if constexpr (shelved) {
@@ -182,7 +198,7 @@ int plan(int argc, char** argv)
             return refused();
         if (out.ask == question::mine && (a.mine || (!change && !a.use.text)))
             minelist(a, &out);
-        if (out.no.code != err::none)
+        if (!kept(&out) || out.no.code != err::none)
             return refused();
         if (sh)
             unlockshelf(sh);

@@ -41,10 +41,13 @@ enum class err : std::uint8_t {
     // The file of saved wheels, and the names in it.
     nohome, fileread, filejson, fileformat, filelater, filebig, filemany, noname, nowords, manywords, badwords,
     notwheel, filelink, notfile, filewrite, filefull, notsaved, nosaved, inuse, badname, twochanges, nofile,
+    // The planner's own fault, never the input's: an answer or a line with no room left.
+    manylines, manyfields,
 };
 
 // The words for a code, without the option and text it is about ("is not a
-// number"); the empty text for none. Some hold a mark a refusal fills in.
+// number"); the empty text for none. Some hold a mark a refusal fills in,
+// and some the name of a limit or list between braces ("{most}").
 const char* why(err e);
 
 // A number read from an argument: its value, its unit, whether it was

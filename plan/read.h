@@ -108,6 +108,14 @@ bool dinof(refusal* r, const word& w, din* d);
 // w names a DIN 403 wheel, whose diameter an allowance adds to: given, and not a DIN 82 knurl's R.
 bool dinwheel(const word& w);
 
+// The forms DIN 82 names its knurls by ("RAA RBL ..."), or with ofwheels
+// those DIN 403 names its wheels by, blank-separated, into s (cap bytes; 32
+// hold either), as the refusal of a form neither names lists them; its length.
+std::size_t dinforms(bool ofwheels, char* s, std::size_t cap);
+// The diameters in mm of the catalogue's DIN 403 wheels, smallest first ("15
+// and 20"), into s (cap bytes; 48 hold six); its length.
+std::size_t dinsizes(char* s, std::size_t cap);
+
 // The lines that name what --din gave, and (growth) the growth DIN 82 gives
 // for it, or (nogrowth) that none is built in; for a DIN 82 knurl the DIN 403
 // wheels that roll it; and after a Turn to line already in out, where the
@@ -158,6 +166,11 @@ double moddiam(std::int64_t k, double p, bool* done);
 // The default tolerance for a wheel: ANSI B94.6 Class I for 64, 96, 128 and
 // 160 DP set parallel to the work, else 10% of a tooth spacing.
 tolerance deftol(way w, double x, unit ru);
+
+// A tolerance given as a percentage of a spacing lies below half of it,
+// halfpct: that would pass every blank; and, of a spacing or the pitch, at
+// least leastpct, below which no figure shown with a few decimals says what it is.
+inline constexpr double halfpct = 50, leastpct = 1e-6;
 
 // The tolerance w into *t, or the default dt when it is not given. False after filling *r.
 bool tolof(refusal* r, const word& w, unit bare, unit ru, const tolerance& dt, tolerance* t);

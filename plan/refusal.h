@@ -36,6 +36,9 @@ bool fail(refusal* r, err code, const char* what, const char* given = nullptr);
 void message(const refusal& r, char* s, std::size_t cap);
 // Why r was refused, its marks filled in, into s (cap bytes); its length.
 std::size_t because(const refusal& r, char* s, std::size_t cap);
+// The words of code e with the limits and lists they state written in, the
+// marks of its figures kept, into s (cap bytes; 160 hold any); its length.
+std::size_t worded(err e, char* s, std::size_t cap);
 
 // The stable name of a code for scripts and the page: "notnum" as "not_a_number".
 const char* codename(err e);

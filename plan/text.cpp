@@ -253,7 +253,7 @@ std::size_t figure(const field& x, unit ru, char* s, std::size_t cap)
     case form::verdict: add(s, cap, &n, nameof(x.v).words); return n;
     case form::wheel:
         add(s, cap, &n, x.w->name);
-        if (x.w->w == bydin) // its name says its forms
+        if (x.w->w == way::bydin) // its name says its forms
             return n;
         if (x.w->helix == 0) {
             add(s, cap, &n, " straight");

@@ -29,7 +29,7 @@ const struct {
 
 tolerance deftol(way w, double x, unit ru)
 {
-    if (w == bydp)
+    if (w == way::bydp)
         for (const auto& r : ansi)
             if (r.dp == x)
                 return {false, convert(r.blank, unit::inch, ru), r.from, true};
@@ -44,10 +44,9 @@ bool tolof(refusal* r, const word& w, unit bare, unit ru, const tolerance& dt, t
     }
     if (const length& l = w.l[0]; w.e[0] == err::none && l.u == unit::pct) {
         // Half a spacing off is the worst a blank can be: a tolerance of that would pass every blank.
-        if (l.frac || !(l.v > 0 && l.v < 50))
+        if (l.frac || !(l.v > 0 && l.v < halfpct))
             return fail(r, err::badpct, w.name, w.text);
-        // Smaller than this, no figure shown with a few decimals says what it is.
-        if (l.v < 1e-6)
+        if (l.v < leastpct)
             return fail(r, err::tinypct, w.name, w.text);
         *t = {true, rule(l.v, 1, 100, 1), "given", false};
         return true;
@@ -56,9 +55,9 @@ bool tolof(refusal* r, const word& w, unit bare, unit ru, const tolerance& dt, t
         // As some makers give it: a share of the pitch, on the diameter, which
         // is pi times that share of a spacing round the work.
         double v = rule(l.v, calc::PI, 100, 1);
-        if (l.frac || !(l.v > 0 && v < 0.5))
+        if (l.frac || !(l.v > 0 && v < halfpct / 100))
             return fail(r, err::badpitchpct, w.name, w.text);
-        if (l.v < 1e-6)
+        if (l.v < leastpct)
             return fail(r, err::tinypct, w.name, w.text);
         *t = {true, v, "given", false, l.v};
         return true;
@@ -93,7 +92,7 @@ bool finof(refusal* r, const word& given, unit bare, unit ru, way w, double x, f
 {
     *f = {0, 0, nullptr, false};
     if (!given.text) {
-        if (w == bydp)
+        if (w == way::bydp)
             for (const auto& a : ansi)
                 if (a.dp == x)
                     *f = {convert(a.plus, unit::inch, ru), convert(a.minus, unit::inch, ru), a.from, true};

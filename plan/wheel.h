@@ -8,7 +8,7 @@
 namespace planner {
 
 // The ways a wheel's pitch is given; a catalogue row names one of the first three.
-enum way { bytpi, bydp, bymm, bywheel, bydin, bymodule };
+enum class way : std::uint8_t { bytpi, bydp, bymm, bywheel, bydin, bymodule };
 
 // The wheel a line names, with its pitches: round the work (transverse), the
 // straight wheel's own before a swivel, and normal to the teeth, all in the

@@ -277,7 +277,7 @@ void typed(const json& l, const char* name)
     bool warns = false;
     for (std::size_t i = 0; verdict && i < nverdicts; ++i)
         warns = warns || (nameof(static_cast<planner::verdict>(i)).name == *verdict && nameof(static_cast<planner::verdict>(i)).warns);
-    EXPECT_EQ(l["role"], roles[static_cast<std::size_t>(warns ? role::warning : doc.r)]) << where;
+    EXPECT_EQ(l["role"], roles[static_cast<std::size_t>(warns ? role::warning : doc.r)].name) << where;
     // No figure of the text but those its fields give, and the standard's own name.
     rest = rest.substr(std::string(doc.label).size());
     std::sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -1393,6 +1393,46 @@ TEST(plan, limits)
     EXPECT_EQ(all.out.substr(all.out.size() - last.size()), last);
 }
 
+// No answer reaches the room its lines and fields have; one that did is
+// refused as the planner's own fault, and keeps every line and field it has.
+TEST(plan, full)
+{
+    using namespace planner;
+    static answer a; // as plan() keeps its own: too large for the stack
+    char m[256];
+    struct {
+        std::size_t lines, fields; // added, and given the last line
+        err code;
+        const char* name; // the code's own, for scripts and the page
+        std::string words;
+    } rows[] = {
+        {mostlines, mostfields, err::none, "none", ""},
+        {mostlines + 1, 1, err::manylines, "answer_full", "the answer needs more than its " + std::to_string(mostlines) + " lines"},
+        {1, mostfields + 1, err::manyfields, "line_full", "a line needs more than its " + std::to_string(mostfields) + " fields"},
+    };
+    for (const auto& r : rows) {
+        a.nlines = 0, a.full = false, a.no = {}; // as plan() begins, with no copy of the whole on the stack
+        for (std::size_t i = 0; i < r.lines; ++i)
+            add(&a, i + 1 < r.lines ? key::diameter : key::spacing).set<fid::crests>(static_cast<std::int64_t>(i));
+        line& l = a.lines[a.nlines - 1];
+        for (std::size_t i = 1; i < r.fields; ++i)
+            l.set<fid::teeth>(static_cast<std::int64_t>(i));
+        EXPECT_EQ(kept(&a), r.code == err::none) << r.words;
+        EXPECT_EQ(a.no.code, r.code) << r.words;
+        EXPECT_STREQ(codename(a.no.code), r.name);
+        // Nothing overwritten: the last line and its last field are those
+        // added last before the room ran out.
+        EXPECT_EQ(a.nlines, r.lines < mostlines ? r.lines : mostlines);
+        EXPECT_EQ(l.k, r.lines <= mostlines ? key::spacing : key::diameter);
+        EXPECT_EQ(l.nf, r.fields < mostfields ? r.fields : mostfields);
+        EXPECT_EQ(l.fs[l.nf - 1].n, l.nf == 1 ? static_cast<std::int64_t>(a.nlines - 1) : l.nf - 1);
+        if (r.code == err::none)
+            continue;
+        message(a.no, m, sizeof m);
+        EXPECT_EQ(std::string(m), "knurl: internal error: " + r.words);
+    }
+}
+
 // The widest figures still fit 80 columns.
 TEST(plan, narrow)
 {
@@ -2121,7 +2161,7 @@ std::string documented(bool roff)
             if (f != fid::none)
                 fs += (fs.empty() ? "" : ", ") + l.name(fields[static_cast<std::size_t>(f)].name) + " (" +
                       docof(fields[static_cast<std::size_t>(f)].how) + ")";
-        std::string name = n.key, aside = roles[static_cast<std::size_t>(n.r)];
+        std::string name = n.key, aside = roles[static_cast<std::size_t>(n.r)].name;
         if (*n.code)
             aside += ", code " + l.name(n.code);
         l.item(name, aside, std::string(n.doc) + ": " + fs + ".");
@@ -2143,7 +2183,9 @@ std::string documented(bool roff)
     for (std::size_t e = 1; e <= static_cast<std::size_t>(err::chartlong); ++e) {
         const err c = static_cast<err>(e);
         std::string words = leadof(c) ? std::string(leadof(c)) + (*why(c) ? ": " : "") : "";
-        for (const char* w = why(c); *w; ++w)
+        char stated[160]; // 160: as worded() writes any
+        worded(c, stated, sizeof stated);
+        for (const char* w = stated; *w; ++w)
             words += markname(c, *w) ? l.name(markname(c, *w)) : std::string(1, *w);
         l.item(codename(c), "", words + ".");
     }

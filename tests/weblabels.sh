@@ -10,8 +10,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # The labels: the descriptions of the lines, which write both the text and the JSON.
 sed -n 's/^    {key::[a-z_]*, "[a-z_]*", "[a-z_]*", "\([^"]*\)".*/\1/p' "$src/plan/lines.cpp" | sed '/^$/d' | sort -u > "$tmp/labels"
-# The refusals' words: every reason of the table, up to its first mark.
-sed -n 's/^ *{err::[a-z]*, "[a-z_]*", [^,]*, "\([^"]\{12,\}\)"},$/\1/p' "$src/plan/errors.cpp" | sed 's/[#~@&].*//' | sort -u > "$tmp/reasons"
+# The refusals' words: every reason of the table, up to its first mark or named limit.
+sed -n 's/^ *{err::[a-z]*, "[a-z_]*", [^,]*, "\([^"]\{12,\}\)"},$/\1/p' "$src/plan/errors.cpp" | sed 's/[#~@&{].*//' | sort -u > "$tmp/reasons"
 [ -s "$tmp/labels" ] && [ -s "$tmp/reasons" ] || { echo "weblabels: found no labels or reasons to look for"; exit 1; }
 failed=0
 found() { # text files...: says where text stands, and fails the run
