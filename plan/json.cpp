@@ -83,10 +83,15 @@ void figures(const refusal& r)
             std::printf("{\"value\":%lld,\"text\":", static_cast<long long>(r.n));
         else if (*w == '~' && !std::isfinite(r.q))
             std::fputs("{\"value\":null,\"text\":", stdout); // more than a double holds: JSON has no inf
-        else if (*w == '~')
-            std::printf("{\"value\":%.17g,\"text\":", r.q);
-        else if (*w == '&')
-            std::printf("{\"value\":%.17g,\"unit\":\"%s\",\"text\":", r.len, unitname(r.u));
+        else if (*w == '~') {
+            std::fputs("{\"value\":", stdout);
+            jnum(r.q);
+            std::fputs(",\"text\":", stdout);
+        } else if (*w == '&') {
+            std::fputs("{\"value\":", stdout);
+            jnum(r.len);
+            std::printf(",\"unit\":\"%s\",\"text\":", unitname(r.u));
+        }
         jstr(fig, n);
         if (*w != '@')
             std::putchar('}');

@@ -347,15 +347,24 @@ void jvalue(const field& x, const char* name, unit ru, const char* fig, std::siz
     }
     switch (forms[static_cast<std::size_t>(how)].json) {
     case shape::length:
-        std::printf("{\"value\":%.17g,\"unit\":\"%s\",\"text\":", x.x, how == form::metric || ru == unit::mm ? "mm" : "in");
+        std::fputs("{\"value\":", stdout);
+        jnum(x.x);
+        std::printf(",\"unit\":\"%s\",\"text\":", how == form::metric || ru == unit::mm ? "mm" : "in");
         break;
     case shape::count: std::printf("{\"value\":%lld,\"text\":", static_cast<long long>(x.n)); break;
-    case shape::number: std::printf("{\"value\":%.17g,\"text\":", x.x); break;
+    case shape::number:
+        std::fputs("{\"value\":", stdout);
+        jnum(x.x);
+        std::fputs(",\"text\":", stdout);
+        break;
     case shape::wheel: {
         std::fputs("{\"name\":", stdout);
         jstr(x.w->name, std::strlen(x.w->name));
-        std::printf(",\"way\":\"%s\",\"pitch\":%.17g,\"helix\":%.17g,\"text\":", ways[static_cast<std::size_t>(x.w->w)].name, x.w->x,
-                    x.w->helix);
+        std::printf(",\"way\":\"%s\",\"pitch\":", ways[static_cast<std::size_t>(x.w->w)].name);
+        jnum(x.w->x);
+        std::fputs(",\"helix\":", stdout);
+        jnum(x.w->helix);
+        std::fputs(",\"text\":", stdout);
         break;
     }
     case shape::fraction:

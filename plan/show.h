@@ -65,6 +65,10 @@ inline std::size_t seqof(const char* s, std::size_t n)
 // whatever its bytes (a byte that is not UTF-8 as U+FFFD).
 void jstr(const char* s, std::size_t n);
 
+// x as a JSON number on standard output: the shortest of "%.15g", "%.16g"
+// and "%.17g" that reads back as x (plan/jnum.cpp).
+void jnum(double x);
+
 // The names each kind of line, verdict and way of showing goes by, with the
 // words that document them: the one list the README and the manual are
 // checked against (plan/lines.cpp).

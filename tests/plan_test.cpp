@@ -1534,28 +1534,45 @@ TEST(plan, rescans)
 // the i386 build too.
 TEST(plan, bits)
 {
+    // Each value as the JSON writes it, too: the fewest of 15, 16 or 17
+    // digits that read back as the same double.
     static const struct {
         std::vector<std::string> args;
-        const char* key;
+        const char* key; // a line's key, or "error" for a refusal's figures
         const char* field;
         double value;
+        const char* text;
     } rows[] = {
         // 44.168 - 0.00122 exactly is 44.16678, between two doubles: the nearer is ...996.
-        {{"--mm", "--tpi", "25", "--growth", "0.00122", "44.168"}, "before_growth", "diameter", 44.166779999999996},
+        {{"--mm", "--tpi", "25", "--growth", "0.00122", "44.168"}, "before_growth", "diameter", 44.166779999999996, "44.166779999999996"},
         // 319 crests of 1 mm, 101.541 mm, plus 0.00244 mm: a sum an x87 would round twice.
-        {{"--mm", "--pitch", "1mm", "--growth", "0.00244", "101.500"}, "turn_to", "finished", 101.54329369262901},
+        {{"--mm", "--pitch", "1mm", "--growth", "0.00244", "101.500"}, "turn_to", "finished", 101.54329369262901, "101.543293692629"},
+        {{"--pitch", "0.04in", "1"}, "spacing", "spacing", 0.04, "0.04"},
+        {{"--dp", "96", "1/2"}, "next_smaller", "diameter", 47 / 96.0, "0.4895833333333333"},
+        {{"--dp", "96", "1/2"}, "turn_to", "tolerance", 0.001, "0.001"},
+        {{"--tpi", "20", "--tol", "0.01", "0.9947"}, "error", "length", 0.05 / (2 * 3.1415926535898), "0.00795774715459475"},
     };
     for (const auto& r : rows) {
         std::vector<std::string> with = r.args;
         with.insert(with.begin(), "--json");
-        json j = json::parse(knurl(with).out);
-        int found = 0;
+        run got = knurl(with);
+        json j = json::parse(got.out);
+        std::string key = r.key;
+        std::vector<json> found;
+        if (key == "error")
+            found.push_back(j["error"]);
         for (const auto& l : j["lines"])
-            if (l["key"] == r.key) {
-                ++found;
-                EXPECT_EQ(l[r.field]["value"].get<double>(), r.value) << r.key << " in " << j.dump();
-            }
-        EXPECT_EQ(found, 1) << r.key;
+            if (l["key"] == r.key)
+                found.push_back(l);
+        ASSERT_EQ(found.size(), 1u) << r.key;
+        EXPECT_EQ(found[0][r.field]["value"].get<double>(), r.value) << r.key << " in " << j.dump();
+        std::size_t at = got.out.find(key == "error" ? std::string("\"error\":") : "\"key\":\"" + key + "\"");
+        ASSERT_NE(at, std::string::npos) << got.out;
+        std::string member = "\"" + std::string(r.field) + "\":{\"value\":";
+        at = got.out.find(member, at);
+        ASSERT_NE(at, std::string::npos) << got.out;
+        at += member.size();
+        EXPECT_EQ(got.out.substr(at, got.out.find(',', at) - at), r.text) << r.key << " " << r.field;
     }
 }
 

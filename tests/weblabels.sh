@@ -3,15 +3,20 @@
 # labels of its lines ("Turn to = ", and in its scripts "Turn to" itself,
 # which the JSON gives each line) or the words of its refusals, so no
 # rewording of either can break the page without a test noticing.
-# Usage: weblabels.sh SOURCE-DIR
+# The words are the planner's own, as its tables hold them: plan_words
+# (tests/words.cpp) writes them, through the emulator in a cross build.
+# Usage: weblabels.sh SOURCE-DIR [emulator...] path/to/plan_words
 set -u
 src=$1
+shift
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# The labels: the descriptions of the lines, which write both the text and the JSON.
-sed -n 's/^    {key::[a-z_]*, "[a-z_]*", "[a-z_]*", "\([^"]*\)".*/\1/p' "$src/plan/lines.cpp" | sed '/^$/d' | sort -u > "$tmp/labels"
-# The refusals' words: every reason of the table, up to its first mark or named limit.
-sed -n 's/^ *{err::[a-z]*, "[a-z_]*", [^,]*, "\([^"]\{12,\}\)"},$/\1/p' "$src/plan/errors.cpp" | sed 's/[#~@&{].*//' | sort -u > "$tmp/reasons"
+# The labels: the descriptions of the lines, which write both the text and
+# the JSON; and the refusals' words, every reason of the table up to its first mark.
+for list in labels reasons; do
+    "$@" $list > "$tmp/all" || { echo "weblabels: plan_words $list failed"; exit 1; }
+    sort -u "$tmp/all" > "$tmp/$list"
+done
 [ -s "$tmp/labels" ] && [ -s "$tmp/reasons" ] || { echo "weblabels: found no labels or reasons to look for"; exit 1; }
 failed=0
 found() { # text files...: says where text stands, and fails the run
