@@ -2197,7 +2197,8 @@ std::string documented(bool roff)
     l.text("The refusals' codes, each with its words; a figure the words give is the member named:");
     if (!roff)
         l.out += "\n";
-    for (std::size_t e = 1; e <= static_cast<std::size_t>(err::chartlong); ++e) {
+    // Every code, to the last: errors.cpp checks its table ends there.
+    for (std::size_t e = 1; e <= static_cast<std::size_t>(err::manyfields); ++e) {
         const err c = static_cast<err>(e);
         std::string words = leadof(c) ? std::string(leadof(c)) + (*why(c) ? ": " : "") : "";
         char stated[160]; // 160: as worded() writes any
