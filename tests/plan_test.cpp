@@ -1425,6 +1425,28 @@ TEST(plan, help)
     EXPECT_EQ(h.out.rfind("Usage: knurl\n       knurl [OPTION]... DIAMETER\n", 0), 0u);
     EXPECT_EQ(h.status, 0);
     EXPECT_TRUE(narrow(h.out));
+    // Whole lines of the option table: the words from column 24, or two blanks past a long
+    // option; two options on one line; short forms; wrapped at a blank to 78 columns, a
+    // line of exactly 78 and one whose next word would make 79.
+    static const char* const lines[] = {
+        "\nThe wheel's pitch, exactly one way:\n"
+        "  --wheel D --teeth N  the wheel's own diameter and tooth count: pi*D/N\n"
+        "  --tpi N              teeth per inch, normal to the teeth\n",
+        "\n  --width W            the width to be knurled: a warning when it is more than\n"
+        "                       the blank's diameter\n"
+        "  --chart MIN:MAX      a chart of the sizes from MIN to MAX, --step apart\n"
+        "                       (1/64 in, or 0.5 mm): as they are, or what to turn to\n",
+        "\n  --diamond male|female  with --helix, or --swivel for two straight wheels at\n"
+        "                       +/-DEG: a male or female diamond's depth\n",
+        "\nUnits, and the answer:\n  --in, --mm           bare numbers and results in inches or millimetres;\n",
+        "\n  -h, --help           show this help and exit\n"
+        "  -V, --version        show the version and exit\n"
+        "Lengths take a unit in any case:",
+    };
+    for (const char* l : lines)
+        EXPECT_NE(h.out.find(l), std::string::npos) << l;
+    EXPECT_EQ(h.out.find('\0'), std::string::npos);
+    EXPECT_EQ(h.out.find(" \n"), std::string::npos) << "a blank at a line's end";
     EXPECT_EQ(knurl({"-h"}).out, h.out);
     // --help answers the run whatever operands stand beside it.
     run two = knurl({"--help", "1", "2"});
