@@ -1367,6 +1367,20 @@ TEST(plan, json)
     EXPECT_EQ(fieldof["--which"], "blank");
     EXPECT_EQ(fieldof["--json"], "");
     EXPECT_EQ(json::parse(opts.out)["comma"], "read as %");
+    // Each option's short form, "" for none; the short form asks the same as the name.
+    std::map<std::string, std::string> shortof;
+    for (const auto& x : o) {
+        shortof[x["name"]] = x["short"];
+        if (!x["short"].get<std::string>().empty()) {
+            EXPECT_EQ(knurl({x["short"]}).out, knurl({x["name"]}).out) << x.dump();
+        }
+    }
+    std::map<std::string, std::string> shorts;
+    for (const auto& [name, sh] : shortof)
+        if (!sh.empty())
+            shorts[name] = sh;
+    EXPECT_EQ(shorts, (std::map<std::string, std::string>{{"--help", "-h"}, {"--version", "-V"}}));
+    EXPECT_EQ(shortof.count("--tpi"), 1u);
 
     // A range's count of diameters, beside its rows: as many as the rows, and none for an empty range.
     for (const auto& [words, n] : std::vector<std::pair<std::vector<std::string>, int>>{
