@@ -1336,8 +1336,8 @@ TEST(plan, json)
     for (const auto& [words, want] : std::vector<std::pair<std::vector<std::string>, json>>{
              {{"--json", "65e-315", "1", "2e-314"}, nullptr}, {{"--json", "1", "1", "1mm"}, "1in"}}) {
         int notes = 0;
-        const json answer = json::parse(knurl(words).out);
-        for (const auto& l : answer["lines"])
+        const json got = json::parse(knurl(words).out);
+        for (const auto& l : got["lines"])
             if (l["key"] == "note") {
                 ++notes;
                 EXPECT_TRUE(l.contains("suggest")) << l.dump();
