@@ -1150,7 +1150,7 @@ TEST(plan, refuses)
         {{"--tpi", "20", "1\x7f"}, "DIAMETER '1?': has text after the number"},
         {{"--tpi", "20", std::string(100000, '9')}, "DIAMETER '9999999999999999999999999999999999999999...': is out of range"},
         {{"--tpi", "20", "%n%s%s"}, "DIAMETER '%n%s%s': is not a number"},
-        // An unknown letter before others is named alone, and fractions with a part no integer holds.
+        // An unknown letter before others is named alone, and fractions with a part no 64-bit integer holds.
         {{"-xq", "1"}, "unknown option '-x'"},
         {{"--pitch", "1-99999999999999999999/2", "1"}, "--pitch '1-99999999999999999999/2': is out of range"},
         {{"--pitch", "99999999999999999999-1/2", "1"}, "--pitch '99999999999999999999-1/2': is out of range"},
@@ -1971,7 +1971,7 @@ TEST(plan, decides)
         {"the coarse limit on the exact value: 10.16 TPI is 2.5 mm", {"--mm", "--tpi", "10.16", "20"}, "Note", ""},
         {"and just past it", {"--mm", "--tpi", "10.159", "20"}, "Note", "Note = a 2.500 mm pitch is coarser than any wheel's\n"},
         // A bare wheel takes the unit of the work: 1 mm is no knurl's size, and 1 in would be, as
-        // 1 in of work would hold 25.4 crests; the wheel's note explains its pitch, which has none.
+        // 1 in of work would hold 25.4 crests; the wheel's note explains the coarse pitch too, which has none of its own.
         {"a bare wheel's unit slip, and the work's", {"1", "1", "1mm"}, "Note",
          "Note = a 1.000 mm wheel is smaller than any knurl: did you mean 1in?\n"
          "Note = 1.00 crests are fewer than a knurl rolls cleanly: did you mean 1in?\n"},
