@@ -212,6 +212,27 @@ TEST(calc, angles)
     EXPECT_TRUE(std::isnan(acosdeg(1.5)));
     EXPECT_TRUE(std::isnan(acosdeg(-0.5)));
     EXPECT_EQ(h, 0xF44D80E5082A37A9u) << std::hex << h;
+
+    // Past 180 degrees and below zero: near the C library's, and what the reflections say exactly.
+    static const struct {
+        double deg, mirror; // cos deg is cos mirror, mirror in [0, 180]
+    } past[] = {{180, 180}, {180.5, 179.5}, {181, 179}, {200, 160}, {269.75, 90.25}, {270, 90}, {300, 60},
+                {359.75, 0.25}, {360, 0}, {540, 180}, {720.5, 0.5}, {-200, 160}, {-359, 1}};
+    for (const auto& r : past) {
+        EXPECT_NEAR(cosdeg(r.deg), std::cos(r.deg * 3.14159265358979323846 / 180), 4e-16) << r.deg;
+        EXPECT_EQ(cosdeg(r.deg), cosdeg(r.mirror)) << r.deg;
+    }
+    EXPECT_EQ(cosdeg(180), -1.0);
+    EXPECT_EQ(cosdeg(200), -cosdeg(20));
+    // No angle, no cosine; no cosine, no angle: acosdeg takes [0, 1] alone, its ends included.
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (double deg : {nan, -nan, inf, -inf})
+        EXPECT_TRUE(std::isnan(cosdeg(deg))) << deg;
+    for (double c : {nan, std::nextafter(1.0, 2.0), std::nextafter(0.0, -1.0), -inf, inf})
+        EXPECT_TRUE(std::isnan(acosdeg(c))) << c;
+    EXPECT_EQ(acosdeg(-0.0), 90.0);
+    // The cosine just below 1: sqrt(2 * 2^-53) radians.
+    EXPECT_NEAR(acosdeg(std::nextafter(1.0, 0.0)), 8.5377364625159e-07, 1e-8);
 }
 
 // sum() rounds once: the hardware's own sum where it rounds once itself (SSE,

@@ -48,17 +48,36 @@ if ! command -v tmux > /dev/null; then
     exit 77
 fi
 sock=knurl-completion-$$
-t() { tmux -L "$sock" -f /dev/null "$@"; }
-trap 't kill-server 2>/dev/null || true' EXIT
+# Every tmux call is bounded, so that a stalled server cannot hold the test;
+# the pane is captured into a file, as a stalled server keeps the pipe it was
+# handed open and a reader of it would wait for ever.
+t() { timeout -k 1 2 tmux -L "$sock" -f /dev/null "$@"; }
+shot=$(mktemp)
+server=
+# The server is ended by its own command, or, when it no longer answers, by its process id.
+trap 't kill-server 2>/dev/null || { [ -z "$server" ] || kill -KILL "$server" 2>/dev/null; } || true; rm -f "$shot"' EXIT
 t new-session -d -x 100 -y 10 "bash --norc --noprofile"
+server=$(t display-message -p '#{pid}')
 t send-keys "PS1='$ '; knurl() { '$prog' \"\$@\"; }; source '$1'" Enter
-# Polled for up to 120 s, so that a loaded machine only waits longer.
+# Each key is given 14 s (the bash in the pane starting, on a loaded machine,
+# included); a key that shows nothing by then stalls the rest too: the test
+# gives up on them and says so, within 20 s, instead of waiting on each.
+stalled=
 typed() { # keys -- want: the line shows want after the keys and a Tab
+    [ -z "$stalled" ] || return
+    local deadline=$((SECONDS + 14))
     t send-keys C-u "$1" Tab
-    local i=0
-    until t capture-pane -p | grep -qxF -- "\$ $2"; do
-        i=$((i + 1))
-        [ $i -lt 2400 ] || { echo "completion: typed '$1', the line shows: $(t capture-pane -p | grep '^\$ ' | tail -1)"; failed=1; return; }
+    until t capture-pane -p > "$shot" && grep -qxF -- "\$ $2" "$shot"; do
+        if [ $SECONDS -ge $deadline ]; then
+            local shown="tmux does not answer"
+            if t capture-pane -p > "$shot"; then
+                shown="the line shows '$(grep '^\$ ' "$shot" | tail -1)'"
+            fi
+            echo "completion: gave up: typed '$1' and a Tab, and after 14 s $shown, not '\$ $2'; the keys after it were not typed"
+            failed=1
+            stalled=1
+            return
+        fi
         sleep 0.05
     done
 }

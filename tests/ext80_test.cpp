@@ -81,6 +81,21 @@ TEST(ext80, golden)
         {'*', {0x9EDD1F983D587CF9, 0x3FFF}, {0xCAD57337DAA44D4C, 0x3FFF}, {0xFBBDE0D2D0E89A10, 0x3FFF}, 0},
         {'*', {0x8B108BD546000000, 0x3FFF}, {0x889011480BDF99CF, 0x3FFF}, {0x945E19F663161536, 0x3FFF}, 0},
         {'*', {0x8AA943B1D97B7F18, 0x3FFF}, {0x91EE8576B0905319, 0x3FFF}, {0x9E1621FDCAB4910E, 0x3FFF}, 0},
+        // 1 / (2 - 2^-63): the bit past the significand is set and the remainder is not zero,
+        // so the quotient rounds up, though its significand is even.
+        {'/', {0x8000000000000000, 0x3FFF}, {0xFFFFFFFFFFFFFFFF, 0x3FFF}, {0x8000000000000001, 0x3FFE}, 0},
+        // Division ties, exactly half a least denormal apart, to even: 1.5 units to 2, 2.5 to 2, a half to 0.
+        {'/', {0xC000000000000000, 0x0001}, {0x8000000000000000, 0x403E}, {0x0000000000000002, 0x0000}, 0},
+        {'/', {0xA000000000000000, 0x0001}, {0x8000000000000000, 0x403D}, {0x0000000000000002, 0x0000}, 0},
+        {'/', {0x8000000000000000, 0x0001}, {0x8000000000000000, 0x403F}, {0x0000000000000000, 0x0000}, 0},
+        // Denormals shifted 64 places: the significand becomes the rounding word, and what was
+        // below it breaks the tie (half a unit and a little more is one unit), or nearly a unit.
+        {'/', {0x8000000000000000, 0x0001}, {0xFFFFFFFFFFFFFFFF, 0x403E}, {0x0000000000000001, 0x0000}, 0},
+        {'/', {0xFFFFFFFFFFFFFFFF, 0x0001}, {0x8000000000000000, 0x403F}, {0x0000000000000001, 0x0000}, 0},
+        // Shifted 65, 127 and 128 places: below half a unit, whatever the bits shifted out.
+        {'/', {0x8000000000000000, 0x0001}, {0xFFFFFFFFFFFFFFFF, 0x403F}, {0x0000000000000000, 0x0000}, 0},
+        {'/', {0xFFFFFFFFFFFFFFFF, 0x0001}, {0x8000000000000000, 0x407E}, {0x0000000000000000, 0x0000}, 0},
+        {'/', {0xFFFFFFFFFFFFFFFF, 0x0001}, {0x8000000000000000, 0x407F}, {0x0000000000000000, 0x0000}, 0},
     };
     for (bool soft : {false, true})
         for (const auto& r : rows) {
@@ -112,6 +127,8 @@ TEST(ext80, golden)
         {{0xC000000000000000, 0x3C00}, 0x000C000000000000, 0},
         {{0x0000000000000001, 0x0000}, 0x0000000000000000, 0},
         {{0xFFFFFFFFFFFFFFFF, 0x3C00}, 0x0010000000000000, 0},
+        // 64 places below the least normal double: nothing of the significand is left to round.
+        {{0xFFFFFFFFFFFFFFFF, 0x3BC1}, 0x0000000000000000, 0},
         {{0x8000000000000000, 0xBFFF}, 0xBFF0000000000000, 0},
         {{0xFA044C5769C0AA6A, 0xFFF4}, 0xFFF0000000000000, 4},
         // A NaN keeps its sign and its payload's top 51 bits; a signalling one is made quiet, and is invalid.

@@ -1158,6 +1158,11 @@ TEST(plan, refuses)
         {{"--tpi", "20", "1\x7f"}, "DIAMETER '1?': has text after the number"},
         {{"--tpi", "20", std::string(100000, '9')}, "DIAMETER '9999999999999999999999999999999999999999...': is out of range"},
         {{"--tpi", "20", "%n%s%s"}, "DIAMETER '%n%s%s': is not a number"},
+        // An unknown letter before others is named alone, and fractions with a part no 64-bit integer holds.
+        {{"-xq", "1"}, "unknown option '-x'"},
+        {{"--pitch", "1-99999999999999999999/2", "1"}, "--pitch '1-99999999999999999999/2': is out of range"},
+        {{"--pitch", "99999999999999999999-1/2", "1"}, "--pitch '99999999999999999999-1/2': is out of range"},
+        {{"--pitch", "1/99999999999999999999", "1"}, "--pitch '1/99999999999999999999': is out of range"},
     };
     for (const auto& r : rows) {
         run got = knurl(r.args);
@@ -1252,6 +1257,9 @@ TEST(plan, json)
         {{"--tpi", "20", "1\xe0\xa0\x80\xed\x9f\xbf"}, "text_after", "operand", "DIAMETER", "1\xe0\xa0\x80\xed\x9f\xbf"},
         {{"--tpi", "20", "1\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"}, "text_after", "operand", "DIAMETER", "1\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
         {{"--json", "--tpi", "20", "1"}, "given_twice", "option", "--json", nullptr},
+        // The first fault from the left: given twice before an unknown option is reached.
+        {{"--json", "--bogus"}, "given_twice", "option", "--json", nullptr},
+        {{"-x", "1"}, "unknown_option", nullptr, nullptr, "-x"},
     };
     for (const auto& r : rows) {
         std::vector<std::string> with = r.args;
@@ -1332,6 +1340,19 @@ TEST(plan, json)
     ASSERT_FALSE(over.is_discarded()) << huge.out;
     EXPECT_TRUE(over["error"]["crests"]["value"].is_null()) << huge.out;
     EXPECT_EQ(over["error"]["crests"]["text"], "inf") << huge.out;
+    // A note's suggestion is null where no unit slip explains it: no unit given anywhere.
+    for (const auto& [words, want] : std::vector<std::pair<std::vector<std::string>, json>>{
+             {{"--json", "65e-315", "1", "2e-314"}, nullptr}, {{"--json", "1", "1", "1mm"}, "1in"}}) {
+        int notes = 0;
+        const json got = json::parse(knurl(words).out);
+        for (const auto& l : got["lines"])
+            if (l["key"] == "note") {
+                ++notes;
+                EXPECT_TRUE(l.contains("suggest")) << l.dump();
+                EXPECT_EQ(l["suggest"], want) << l.dump();
+            }
+        EXPECT_EQ(notes, 2) << ::testing::PrintToString(words);
+    }
     json nouse = json::parse(knurl({"--json", "--tpi", "20", "--range", "1:2", "--tol", "5%"}).out)["error"];
     EXPECT_EQ(nouse["with"], "--range") << nouse.dump();
 
@@ -1354,6 +1375,20 @@ TEST(plan, json)
     EXPECT_EQ(fieldof["--which"], "blank");
     EXPECT_EQ(fieldof["--json"], "");
     EXPECT_EQ(json::parse(opts.out)["comma"], "read as %");
+    // Each option's short form, "" for none; the short form asks the same as the name.
+    std::map<std::string, std::string> shortof;
+    for (const auto& x : o) {
+        shortof[x["name"]] = x["short"];
+        if (!x["short"].get<std::string>().empty()) {
+            EXPECT_EQ(knurl({x["short"]}).out, knurl({x["name"]}).out) << x.dump();
+        }
+    }
+    std::map<std::string, std::string> shorts;
+    for (const auto& [name, sh] : shortof)
+        if (!sh.empty())
+            shorts[name] = sh;
+    EXPECT_EQ(shorts, (std::map<std::string, std::string>{{"--help", "-h"}, {"--version", "-V"}}));
+    EXPECT_EQ(shortof.count("--tpi"), 1u);
 
     // A range's count of diameters, beside its rows: as many as the rows, and none for an empty range.
     for (const auto& [words, n] : std::vector<std::pair<std::vector<std::string>, int>>{
@@ -1473,6 +1508,28 @@ TEST(plan, help)
     EXPECT_EQ(h.out.rfind("Usage: knurl\n       knurl [OPTION]... DIAMETER\n", 0), 0u);
     EXPECT_EQ(h.status, 0);
     EXPECT_TRUE(narrow(h.out));
+    // Whole lines of the option table: the words from column 24, or two blanks past a long
+    // option; two options on one line; short forms; wrapped at a blank to 78 columns, a
+    // line of exactly 78 and one whose next word would make 79.
+    static const char* const lines[] = {
+        "\nThe wheel's pitch, exactly one way:\n"
+        "  --wheel D --teeth N  the wheel's own diameter and tooth count: pi*D/N\n"
+        "  --tpi N              teeth per inch, normal to the teeth\n",
+        "\n  --width W            the width to be knurled: a warning when it is more than\n"
+        "                       the blank's diameter\n"
+        "  --chart MIN:MAX      a chart of the sizes from MIN to MAX, --step apart\n"
+        "                       (1/64 in, or 0.5 mm): as they are, or what to turn to\n",
+        "\n  --diamond male|female  with --helix, or --swivel for two straight wheels at\n"
+        "                       +/-DEG: a male or female diamond's depth\n",
+        "\nUnits, and the answer:\n  --in, --mm           bare numbers and results in inches or millimetres;\n",
+        "\n  -h, --help           show this help and exit\n"
+        "  -V, --version        show the version and exit\n"
+        "Lengths take a unit in any case:",
+    };
+    for (const char* l : lines)
+        EXPECT_NE(h.out.find(l), std::string::npos) << l;
+    EXPECT_EQ(h.out.find('\0'), std::string::npos);
+    EXPECT_EQ(h.out.find(" \n"), std::string::npos) << "a blank at a line's end";
     EXPECT_EQ(knurl({"-h"}).out, h.out);
     // --help answers the run whatever operands stand beside it.
     run two = knurl({"--help", "1", "2"});
@@ -1976,6 +2033,13 @@ TEST(plan, decides)
         {"identify: a catalogue wheel gets no note", {"--identify", "--spacing", "0.3mm"}, "Note", ""},
         {"a note's limit on the exact value: 127 TPI is 0.2 mm", {"--mm", "--tpi", "127", "20"}, "Note", ""},
         {"and just past it", {"--mm", "--tpi", "128", "20"}, "Note", "Note = a 0.198 mm pitch is finer than any wheel's\n"},
+        {"the coarse limit on the exact value: 10.16 TPI is 2.5 mm", {"--mm", "--tpi", "10.16", "20"}, "Note", ""},
+        {"and just past it", {"--mm", "--tpi", "10.159", "20"}, "Note", "Note = a 2.500 mm pitch is coarser than any wheel's\n"},
+        // A bare wheel takes the unit of the work: 1 mm is no knurl's size, and 1 in would be, as
+        // 1 in of work would hold 25.4 crests; the wheel's note explains the coarse pitch too, which has none of its own.
+        {"a bare wheel's unit slip, and the work's", {"1", "1", "1mm"}, "Note",
+         "Note = a 1.000 mm wheel is smaller than any knurl: did you mean 1in?\n"
+         "Note = 1.00 crests are fewer than a knurl rolls cleanly: did you mean 1in?\n"},
         {"exactly 10 crests are not few", {"--dp", "10", "1"}, "Note", "Note = a 0.3142 in pitch is coarser than any wheel's\n"},
         {"a wheel's pitch no wheel has", {"--wheel", "1", "--teeth", "2", "1"}, "Note = a",
          "Note = a 1.5708 in pitch is coarser than any wheel's\n"},
@@ -2021,6 +2085,7 @@ TEST(plan, decides)
         {"stock in inches for a metric pitch", {"--pitch", "0.8mm", "0.5in"}, "From", "From stock = 1/2 = 0.5000 in, 0.0088 in off\n"},
         // The width: a warning only when it is more than the blank turned to, in growth too.
         {"a width equal to the blank warns of nothing", {"--dp", "96", "--width", "1/2", "1/2"}, "Warning", ""},
+        {"no width given warns of nothing, however small the blank", {"65e-315", "1", "2e-314"}, "Warning", ""},
         {"a width more than the blank after growth", {"--dp", "96", "--growth", "0.004", "--width", "12.5mm", "0.5"}, "Warning",
          "Warning = knurling 0.4921 in wide, more than the 0.4896 in blank\n"},
         // A chart's heading names its wheel as given, its pattern and its tolerances.

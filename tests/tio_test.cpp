@@ -925,20 +925,33 @@ TEST(tio, edges)
     // A value text of exactly 40 characters does not fit.
     EXPECT_EQ(shown("", "lf", 5e39), "vpr ERROR\n");
 
-    // rdline keeps cap - 1 characters and the zero, and counts the whole line.
+    // rdline keeps cap - 1 characters and the zero, and counts the whole line;
+    // the fence after its buffer shows a byte written past it on a long line.
     static const struct {
         std::size_t len;
         long want;
-    } lines[] = {{6, 6}, {7, 7}, {8, 8}, {20, 20}};
+    } lines[] = {{6, 6}, {7, 7}, {8, 8}, {9, 9}, {20, 20}, {100, 100}};
     for (const auto& r : lines) {
-        char buf[16];
-        std::memset(buf, '#', sizeof buf);
+        struct {
+            char line[8];
+            unsigned char fence[8];
+        } f;
+        std::memset(f.line, '#', sizeof f.line);
+        std::memset(f.fence, 0xAA, sizeof f.fence);
         long got = 0;
-        io(std::string(r.len, 'y') + "\nnext\n", [&] { got = rdline(buf, 8); });
+        std::string next;
+        io(std::string(r.len, 'y') + "\nnext\n", [&] {
+            got = rdline(f.line, sizeof f.line);
+            char after[8];
+            rdline(after, sizeof after);
+            next = after;
+        });
         EXPECT_EQ(got, r.want) << r.len;
-        EXPECT_EQ(std::string(buf), std::string(r.len < 7 ? r.len : 7, 'y')) << r.len;
-        for (std::size_t i = 8; i < sizeof buf; ++i)
-            EXPECT_EQ(buf[i], '#') << "a line of " << r.len << " wrote past 8 bytes";
+        ASSERT_NE(std::memchr(f.line, '\0', sizeof f.line), nullptr) << "a line of " << r.len << " left no zero in its 8 bytes";
+        EXPECT_EQ(std::string(f.line), std::string(r.len < 7 ? r.len : 7, 'y')) << r.len;
+        EXPECT_EQ(next, "next") << "a line of " << r.len << " is read to its end";
+        for (unsigned char b : f.fence)
+            EXPECT_EQ(b, 0xAA) << "a line of " << r.len << " wrote past its 8 bytes";
     }
 
     // rdflt takes a number of at most 39 characters, which its copy holds with the zero.
