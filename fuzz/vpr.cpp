@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     // 3. Never more than the label, " = ", 39 characters and a line end, or the errors.
-    long most = static_cast<long>(std::strlen(label)) + 3 + 39 + 1;
-    if (shown > (most > 19 ? most : 19))
+    long widest = static_cast<long>(std::strlen(label)) + 3 + 39 + 1;
+    if (shown > (widest > 19 ? widest : 19))
         std::abort();
     return 0;
 }

@@ -419,10 +419,10 @@ template <class T, class S>
 int ndec(const T* value, S&& sp)
 {
     typed<T, use::ndec>();
-    const char* text = sp;
-    if (!value || !text)
+    const char* given = sp;
+    if (!value || !given)
         return 10;
-    const int code = raw::classify(text);
+    const int code = raw::classify(given);
     if (code < 0 || !(raw::accepts<T, use::ndec> >> static_cast<unsigned>(code) & 1U))
         return 10;
     return raw::ndec(value, sp);
