@@ -387,7 +387,12 @@ void message(const refusal& r, char* s, std::size_t cap)
     const char* what = f.lead ? f.lead : r.what ? r.what : "";
     s[0] = '\0';
     put(s, cap, &n, "knurl: ");
-    put(s, cap, &n, what);
+    // What it is about is the planner's own name, or a wheel's word from the
+    // file of wheels, which may hold any byte.
+    for (const char* c = what; *c; ++c) {
+        const char one[2] = {shows(*c) ? *c : '?', '\0'};
+        put(s, cap, &n, one);
+    }
     if (r.given) {
         std::size_t vlen = 0;
         while (vlen <= mostquoted && r.given[vlen])

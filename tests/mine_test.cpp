@@ -224,6 +224,9 @@ TEST_F(mine, abadfileisrefusedandleftasitwas)
          ", wheel 'a': two pitches: give one"},
         {"not a wheel's", "{\"knurl-wheels\": 1, \"wheels\": [{\"name\": \"a\", \"words\": [\"--dp\", \"96\", \"--tol\", \"1%\"]}]}",
          ", wheel 'a': --tol '1%': is no option of a wheel's"},
+        // A flag's place taken by a word of any bytes: none of them reaches the terminal as it is.
+        {"a word that is no option", "{\"knurl-wheels\": 1, \"wheels\": [{\"name\": \"a\", \"words\": [\"-han9\\t\x85" "inf\", \"29\"]}]}",
+         ", wheel 'a': -han9??inf: is no option of a wheel's"},
         {"too many", many, ": holds more than 1,000 wheels"},
         {"too large", big, ": is more than 1 MiB"},
     };
