@@ -106,7 +106,7 @@ constexpr linedef lines[] = {
     {key::next, "next", "", "Next", " = ", role::detail, {{fid::wheel_name}, {fid::offby, ", "}}, "the next nearest"},
     {key::then, "then", "", "Then", " = ", role::detail, {{fid::wheel_name}, {fid::offby, ", "}}, "the third nearest"},
     {key::depth, "depth", "", "Tooth depth", " = ", role::detail,
-     {{fid::depth, "about "}, {fid::share, ", "}, {fid::along, " of the ", " pitch"}, {fid::diamond, " (", " diamond)"},
+     {{fid::depth, "about "}, {fid::share, ", "}, {fid::along, " of the ", " pitch"}, {fid::diamond, " (", " diamond)", "", false, verdict::yes, true},
       {fid::cross, " of the pitch (cross knurl, points ", ")"}},
      "the approximate depth of the teeth"},
     {key::finished_tolerance, "finished_tolerance", "", "Finished tolerance", " = ", role::detail,

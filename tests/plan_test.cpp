@@ -1493,6 +1493,8 @@ TEST(plan, narrow)
         {"4", "22", "1000000"},
         // A chart's row past a million crests, used as it is: its band and its "nothing off" give way.
         {"--dp", "060001", "--chart", "16.9:16.97"},
+        // A diamond's depth on the coarsest module: the pattern's words give way.
+        {"--module", "0832767", "--helix", "70", "--diamond", "male", "20"},
     };
     for (const auto& args : rows) {
         run got = knurl(args);
