@@ -38,7 +38,10 @@ inited() { "$bin" -runs=0 "$1" 2>&1 | sed -n 's/.*INITED cov: \([0-9]*\) ft: \([
 $merge && echo "fuzz_$target: $(ls "$seeds" | wc -l) seeds start at $(inited "$seeds")"
 
 status=0
-"$bin" -max_total_time="$seconds" -timeout=10 -dict="$dict" -print_final_stats=1 \
+# An input taking a minute is a hang: the longest chart, read back as JSON
+# under the sanitizers, takes 3 s alone, and 12 s with four targets and other
+# builds on two cores.
+"$bin" -max_total_time="$seconds" -timeout=60 -dict="$dict" -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ "$corpus" > "$log" 2>&1 || status=$?
 echo "fuzz_$target: $(grep -h '^stat::number_of_executed_units' "$log" || echo 'no count'), $(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)"
 if [ $status -ne 0 ]; then
