@@ -112,7 +112,7 @@ TEST(figures, quick)
         // A tie at dec decimals that binary holds exactly is an odd multiple of 2^-(dec + 1).
         double scale = std::ldexp(1.0, -(dec + 1)), ties[] = {
             static_cast<double>(2 * r.in(0, 2000) + 1) * scale,                                    // small
-            static_cast<double>(2 * r.in(0, 1L << 40) + 1) * scale,                                  // large
+            static_cast<double>(2 * r.in(0, 1LL << 40) + 1) * scale,                                  // large
             static_cast<double>(2 * r.in(0, 1000) + 1) / 2 / std::pow(10.0, dec) + r.in(0, 100000), // the nearest double to a decimal half
         };
         for (double t : ties)

@@ -14,7 +14,7 @@ struct rng {
         return z ^ (z >> 31);
     }
     // A whole number from lo to hi.
-    long in(long lo, long hi) { return lo + static_cast<long>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    long long in(long long lo, long long hi) { return lo + static_cast<long long>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
 };
 
 #endif
