@@ -337,6 +337,13 @@ class Page(unittest.TestCase):
         """Presses the button css as a tap does, wherever the page has it scrolled."""
         self.js("arguments[0].scrollIntoView({ block: 'center' }); arguments[0].click()", self.d.find_element(By.CSS_SELECTOR, css))
 
+    def answer(self, text):
+        """Answers the saved wheels' question with its button text, once the
+        question is there: it comes in the tap's own task, on busy cores
+        later than the tap returns."""
+        b = WebDriverWait(self.d, 10).until(lambda d: d.find_element(By.XPATH, f"//p[@id='mine-said']/button[.='{text}']"))
+        self.js("arguments[0].click()", b)
+
     def put(self, id_, text):
         """Replaces the text of field id_ by typing, one input event a key."""
         field = self.d.find_element(By.ID, id_)
@@ -1198,8 +1205,7 @@ class Page(unittest.TestCase):
             return self.js("return document.getElementById('mine-said').textContent")
 
         def choose(text):
-            b = self.d.find_element(By.XPATH, f"//p[@id='mine-said']/button[.='{text}']")
-            self.js("arguments[0].click()", b)
+            self.answer(text)
 
         def save(name):
             self.put("mine-name", name)
@@ -1292,8 +1298,7 @@ class Page(unittest.TestCase):
             return self.js("return document.getElementById('mine-said').textContent")
 
         def choose(text):
-            b = self.d.find_element(By.XPATH, f"//p[@id='mine-said']/button[.='{text}']")
-            self.js("arguments[0].click()", b)
+            self.answer(text)
 
         def save(words, name, *answers):
             self.load(fragment(words + ["0.75"]))
